@@ -5,26 +5,81 @@
 #include <curl/curl.h>
 
 #include <cstring>
+#include <dlfcn.h>
 #include <memory>
 
 namespace verdane {
 
 namespace {
 
-struct CurlGlobal {
-    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-    ~CurlGlobal() { curl_global_cleanup(); }
+// libcurl, loaded on the first request: a run that makes none maps neither it nor the TLS,
+// Kerberos, LDAP and SSH libraries under it, which made up a third of a console run's memory and
+// a part of its start (their relocations and initialisers). Only its header is used at build time.
+struct CurlLibrary {
+    CURLcode (*globalInit)(long flags) = nullptr;
+    void (*globalCleanup)() = nullptr;
+    CURL* (*easyInit)() = nullptr;
+    void (*easyCleanup)(CURL* handle) = nullptr;
+    CURLcode (*easySetopt)(CURL* handle, CURLoption option, ...) = nullptr;
+    CURLcode (*easyPerform)(CURL* handle) = nullptr;
+    CURLcode (*easyGetinfo)(CURL* handle, CURLINFO info, ...) = nullptr;
+    const char* (*easyStrerror)(CURLcode code) = nullptr;
+    curl_slist* (*slistAppend)(curl_slist* list, const char* line) = nullptr;
+    void (*slistFreeAll)(curl_slist* list) = nullptr;
 };
 
-void ensureCurlGlobal() {
-    static CurlGlobal global;
+template <class Function>
+bool findCurlFunction(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
+// The library, loaded and initialised once (and cleaned up as the process ends); raises
+// EHttpConnectError when it or one of its functions is missing.
+const CurlLibrary& curlLibrary() {
+    struct Loaded {
+        CurlLibrary functions;
+        std::string failure;
+        Loaded() {
+            void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+            if (!library) {
+                const char* reason = dlerror();
+                failure = reason ? reason : "libcurl.so.4 not found";
+                return;
+            }
+            CurlLibrary& f = functions;
+            const bool found = findCurlFunction(library, "curl_global_init", f.globalInit) &&
+                               findCurlFunction(library, "curl_global_cleanup", f.globalCleanup) &&
+                               findCurlFunction(library, "curl_easy_init", f.easyInit) &&
+                               findCurlFunction(library, "curl_easy_cleanup", f.easyCleanup) &&
+                               findCurlFunction(library, "curl_easy_setopt", f.easySetopt) &&
+                               findCurlFunction(library, "curl_easy_perform", f.easyPerform) &&
+                               findCurlFunction(library, "curl_easy_getinfo", f.easyGetinfo) &&
+                               findCurlFunction(library, "curl_easy_strerror", f.easyStrerror) &&
+                               findCurlFunction(library, "curl_slist_append", f.slistAppend) &&
+                               findCurlFunction(library, "curl_slist_free_all", f.slistFreeAll);
+            if (!found) {
+                failure = "libcurl.so.4 lacks a function the program uses";
+                return;
+            }
+            if (f.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+                failure = "libcurl.so.4 did not start";
+        }
+        ~Loaded() {
+            if (failure.empty()) functions.globalCleanup();
+        }
+    };
+    static const Loaded loaded;
+    if (!loaded.failure.empty())
+        throw EHttpConnectError("The HTTP transport could not start: " + loaded.failure, false);
+    return loaded.functions;
 }
 
 struct CurlEasyDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+    void operator()(CURL* handle) const { curlLibrary().easyCleanup(handle); }
 };
 struct CurlListDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { curlLibrary().slistFreeAll(list); }
 };
 
 // Where a transfer's bytes go: a text or a stream, or nowhere.
@@ -85,8 +140,9 @@ std::string hostOf(const std::string& url) {
 }
 
 [[noreturn]] void raiseTransfer(CURLcode code, const char* detail) {
-    const std::string message =
-        detail != nullptr && *detail != '\0' ? std::string(detail) : curl_easy_strerror(code);
+    const std::string message = detail != nullptr && *detail != '\0'
+                                    ? std::string(detail)
+                                    : curlLibrary().easyStrerror(code);
     switch (code) {
         case CURLE_SSL_CONNECT_ERROR:
         case CURLE_PEER_FAILED_VERIFICATION:
@@ -112,9 +168,7 @@ std::string hostOf(const std::string& url) {
 
 }  // namespace
 
-THttpClient::THttpClient() {
-    ensureCurlGlobal();
-}
+THttpClient::THttpClient() = default;
 
 void THttpClient::AddHeader(std::string name, std::string value) {
     m_headers.emplace_back(std::move(name), std::move(value));
@@ -163,45 +217,46 @@ void THttpClient::perform(Method method, const std::string& url, MemoryStream* s
     if (!isPlain && !startsWithNoCase(url, "https://"))
         throw EHttpConnectError("Unsupported address: " + url, false);
 
-    std::unique_ptr<CURL, CurlEasyDeleter> handle(curl_easy_init());
+    const CurlLibrary& library = curlLibrary();
+    std::unique_ptr<CURL, CurlEasyDeleter> handle(library.easyInit());
     if (!handle) throw EHttpConnectError("The HTTP transport could not start", false);
     CURL* curl = handle.get();
     char detail[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, isPlain ? "http,https" : "https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, HandleRedirects ? 1L : 0L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
-    curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
-    curl_easy_setopt(curl, CURLOPT_HTTPAUTH, CURLAUTH_NONE);
-    curl_easy_setopt(curl, CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!CAFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, CAFile.c_str());
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, ConnectTimeout);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, LowSpeedLimit);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, LowSpeedTime);
+    library.easySetopt(curl, CURLOPT_ERRORBUFFER, detail);
+    library.easySetopt(curl, CURLOPT_URL, url.c_str());
+    library.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    library.easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    library.easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, isPlain ? "http,https" : "https");
+    library.easySetopt(curl, CURLOPT_FOLLOWLOCATION, HandleRedirects ? 1L : 0L);
+    library.easySetopt(curl, CURLOPT_MAXREDIRS, 10L);
+    library.easySetopt(curl, CURLOPT_FORBID_REUSE, 1L);
+    library.easySetopt(curl, CURLOPT_FRESH_CONNECT, 1L);
+    library.easySetopt(curl, CURLOPT_HTTPAUTH, CURLAUTH_NONE);
+    library.easySetopt(curl, CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2);
+    library.easySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    library.easySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!CAFile.empty()) library.easySetopt(curl, CURLOPT_CAINFO, CAFile.c_str());
+    library.easySetopt(curl, CURLOPT_CONNECTTIMEOUT, ConnectTimeout);
+    library.easySetopt(curl, CURLOPT_LOW_SPEED_LIMIT, LowSpeedLimit);
+    library.easySetopt(curl, CURLOPT_LOW_SPEED_TIME, LowSpeedTime);
 
     const std::string proxyUser = Proxy.Username;
     const std::string proxyPassword = Proxy.Password;
     if (!Proxy.Server.empty()) {
-        curl_easy_setopt(curl, CURLOPT_PROXY, Proxy.Server.c_str());
-        curl_easy_setopt(curl, CURLOPT_PROXYPORT, static_cast<long>(Proxy.Port));
+        library.easySetopt(curl, CURLOPT_PROXY, Proxy.Server.c_str());
+        library.easySetopt(curl, CURLOPT_PROXYPORT, static_cast<long>(Proxy.Port));
         if (Proxy.BasicAuthentication) {
-            curl_easy_setopt(curl, CURLOPT_PROXYAUTH, CURLAUTH_BASIC);
-            curl_easy_setopt(curl, CURLOPT_PROXYUSERNAME, proxyUser.c_str());
-            curl_easy_setopt(curl, CURLOPT_PROXYPASSWORD, proxyPassword.c_str());
+            library.easySetopt(curl, CURLOPT_PROXYAUTH, CURLAUTH_BASIC);
+            library.easySetopt(curl, CURLOPT_PROXYUSERNAME, proxyUser.c_str());
+            library.easySetopt(curl, CURLOPT_PROXYPASSWORD, proxyPassword.c_str());
         }
     } else {
-        curl_easy_setopt(curl, CURLOPT_PROXY, "");
+        library.easySetopt(curl, CURLOPT_PROXY, "");
     }
 
     std::unique_ptr<curl_slist, CurlListDeleter> headerList;
-    auto addLine = [&headerList](const std::string& line) {
-        curl_slist* grown = curl_slist_append(headerList.get(), line.c_str());
+    auto addLine = [&headerList, &library](const std::string& line) {
+        curl_slist* grown = library.slistAppend(headerList.get(), line.c_str());
         if (grown == nullptr) throw EHttpConnectError("Out of memory for request headers", false);
         // Appending keeps the head of a list that exists already.
         headerList.release();
@@ -211,40 +266,41 @@ void THttpClient::perform(Method method, const std::string& url, MemoryStream* s
     if (!ContentType.empty()) addLine("Content-Type: " + ContentType);
     addLine("Expect:");
     for (const auto& [name, value] : m_headers) addLine(name + ": " + value);
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerList.get());
+    library.easySetopt(curl, CURLOPT_HTTPHEADER, headerList.get());
 
     HttpSink sink{text, response};
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &writeBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &writeHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &m_responseHeaders);
+    library.easySetopt(curl, CURLOPT_WRITEFUNCTION, &writeBody);
+    library.easySetopt(curl, CURLOPT_WRITEDATA, &sink);
+    library.easySetopt(curl, CURLOPT_HEADERFUNCTION, &writeHeader);
+    library.easySetopt(curl, CURLOPT_HEADERDATA, &m_responseHeaders);
 
     HttpSource body;
     if (source != nullptr) {
         body.Data = source->Bytes().data() + source->Position();
         body.Left = source->Size() - source->Position();
-        curl_easy_setopt(curl, CURLOPT_READFUNCTION, &readSource);
-        curl_easy_setopt(curl, CURLOPT_READDATA, &body);
+        library.easySetopt(curl, CURLOPT_READFUNCTION, &readSource);
+        library.easySetopt(curl, CURLOPT_READDATA, &body);
     }
     switch (method) {
         case Method::Get:
-            curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+            library.easySetopt(curl, CURLOPT_HTTPGET, 1L);
             break;
         case Method::Post:
-            curl_easy_setopt(curl, CURLOPT_POST, 1L);
-            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.Left));
+            library.easySetopt(curl, CURLOPT_POST, 1L);
+            library.easySetopt(curl, CURLOPT_POSTFIELDSIZE_LARGE,
+                               static_cast<curl_off_t>(body.Left));
             break;
         case Method::Put:
-            curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-            curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(body.Left));
+            library.easySetopt(curl, CURLOPT_UPLOAD, 1L);
+            library.easySetopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(body.Left));
             break;
         case Method::Delete:
-            curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "DELETE");
+            library.easySetopt(curl, CURLOPT_CUSTOMREQUEST, "DELETE");
             break;
     }
 
-    const CURLcode result = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &m_responseCode);
+    const CURLcode result = library.easyPerform(curl);
+    library.easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &m_responseCode);
     if (result != CURLE_OK) raiseTransfer(result, detail);
     if (m_responseCode < 200 || m_responseCode > 299) {
         std::string status = "HTTP " + std::to_string(m_responseCode);

@@ -30,11 +30,6 @@ namespace {
 constexpr const char* WedgeMobLayout = "WedgeMob";
 constexpr int WedgeMobsImage = 16;
 
-[[maybe_unused]] const TFrameDisplayClass& wedgeMobRegistered =
-    RegisterFrameDisplayClass(TFrameWedgeMob::Class());
-[[maybe_unused]] const TFrameDisplayClass& wedgeMobsRegistered =
-    RegisterFrameDisplayClass(TFrameWedgeMobs::Class());
-
 // pnlBottomRight: a bottom-aligned panel whose height the sub-frame keeps.
 class WedgeMobBottomPanel final : public PersistedPanel {
 public:
