@@ -27,6 +27,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -89,8 +91,8 @@ void showPage(TPlan& plan) {
     view->TidyUp();
 }
 
-// The run and the page of a fresh farm, in this process; a negative page time on failure.
-Steps runAndShow(PageFarm which) {
+// The run and the page of a fresh farm, in this process.
+Steps runAndShowOnce(PageFarm which) {
     TFarmData root(nullptr);
     TFarm& farm = *root.AddFarm();
     buildFarm(root, farm, which);
@@ -106,6 +108,17 @@ Steps runAndShow(PageFarm which) {
     showPage(plan);
     steps.page = ThreadSeconds() - began;
     return steps;
+}
+
+// The run and the page of a fresh farm, in this process; negative times, and the reason on the
+// standard error, on failure.
+Steps runAndShow(PageFarm which) {
+    try {
+        return runAndShowOnce(which);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "page benchmark: %s\n", error.what());
+        return {-1, -1};
+    }
 }
 
 double medianSeconds(std::vector<double> values) {

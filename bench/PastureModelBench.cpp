@@ -9,9 +9,11 @@
 // Each also reports the first run of a fresh farm (first_us_per_block_day), built and run in a
 // forked child: what a user who opens a farm waits for, not a rerun in a warm heap.
 // BM_MultiBlockFirstRuns takes the per-block model's first runs alone, of one season and of ten
-// on 10 blocks, in turns, five rounds: the least and the median cost per block-day of each.
+// on 10 blocks, in turns, five rounds: the least and the median processor time per block-day of
+// each.
 #include "../tests/pasture/PastureModelFixture.h"
 #include "FirstRun.h"
+#include "ThreadClock.h"
 #include "pasture/PastureSettings.h"
 
 #include <benchmark/benchmark.h>
@@ -171,6 +173,20 @@ void BM_MultiBlockHundredToTenBlocks(benchmark::State& state) {
 }
 BENCHMARK(BM_MultiBlockHundredToTenBlocks)->Unit(benchmark::kMillisecond);
 
+// Processor seconds (the thread's, its page faults included) per block-day of the first per-block
+// run of a fresh farm of the layout, in a child: on a loaded machine the wall time counts the
+// other processes too.
+double firstBlockRunProcessorCost(const PastureFarmSpec& layout) {
+    return bench::InFreshChild([layout] {
+        PastureSettingsGuard settings;
+        PastureFarm farm(layout);
+        const auto days = static_cast<double>(farm.runEnd() - farm.runStart() + 1);
+        const double start = ThreadSeconds();
+        farm.blocks.front()->ModelPeriods().EnsureFilled();
+        return (ThreadSeconds() - start) / (days * layout.blocks);
+    });
+}
+
 void BM_MultiBlockFirstRuns(benchmark::State& state) {
     PastureSettingsGuard settings;
     constexpr int Rounds = 5;
@@ -178,8 +194,8 @@ void BM_MultiBlockFirstRuns(benchmark::State& state) {
     std::vector<double> ten;
     for (auto _ : state)
         for (int round = 0; round < Rounds; ++round) {
-            one.push_back(firstBlockRunCost(seasons(1)));
-            ten.push_back(firstBlockRunCost(seasons(10)));
+            one.push_back(firstBlockRunProcessorCost(seasons(1)));
+            ten.push_back(firstBlockRunProcessorCost(seasons(10)));
         }
     for (auto* costs : {&one, &ten}) std::sort(costs->begin(), costs->end());
     state.counters["first_us_per_block_day_1_min"] = one.front() * 1e6;
