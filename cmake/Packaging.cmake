@@ -92,8 +92,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.verdane-dairy.example/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
-# verdane-many-farms runs its farms on GNU Parallel and merges them with Python.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "parallel, python3")
+# verdane-many-farms runs its farms on GNU Parallel and merges them with Python; the program keeps
+# its secrets in the Secret Service through libsecret when that is there (loaded, not linked), and
+# opens web addresses through xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "parallel, python3, libsecret-1-0, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -146,7 +146,8 @@ def control(info, deb_root, architecture, version):
              "behind when it is removed" % members)
     fields = dict(re.findall(r"^ ([A-Za-z-]+): (.*)$", text, re.M))
     expected = {"Package": "verdanedairy", "Version": version, "Architecture": architecture,
-                "Section": "science", "Recommends": "parallel, python3"}
+                "Section": "science",
+                "Recommends": "parallel, python3, libsecret-1-0, xdg-utils"}
     for key, value in expected.items():
         if fields.get(key) != value:
             fail("%s is \"%s\", not \"%s\"" % (key, fields.get(key), value))

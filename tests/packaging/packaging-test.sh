@@ -145,11 +145,11 @@ layout)
     fail "the desktop entry does not start VerdaneDairy on the one file"
   python3 "$here/packaging-check.py" mime-types "$usr/$datadir/mime/packages/verdanedairy.xml" \
     "$usr/$datadir/applications/VerdaneDairy.desktop" "$usr/$datadir/metainfo/$metainfo"
-  # The component's id stands under the program's own site, a reserved example domain, which
-  # the validator cannot know as such; that note is all it may say, and only as a hint.
-  appstreamcli validate --no-net --strict --override=cid-maybe-not-rdns=pedantic \
-    "$usr/$datadir/metainfo/$metainfo" >"$work/appstream" 2>&1 ||
-    fail "appstreamcli validate: $(cat "$work/appstream")"
+  # The AppStream data with the tree it names (the desktop entry, the icon). The component's id
+  # stands under the program's own site, a reserved example domain, which the validator cannot
+  # know as such; that note is all it may say, and only as a hint.
+  appstreamcli validate-tree --no-net --strict --override=cid-maybe-not-rdns=pedantic "$root" \
+    >"$work/appstream" 2>&1 || fail "appstreamcli validate-tree: $(cat "$work/appstream")"
   # The installed programs from the installed tree: the console, the generator, Tarnwell, the
   # window module found under the library folder (without a display the program says that it
   # needs one, after loading its module), and verdane-many-farms running the installed program.
