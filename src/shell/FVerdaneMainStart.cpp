@@ -146,9 +146,14 @@ void TfrmVerdaneDMain::FormShowTimer() {
     const WaitCursor busy;
     // 2. The file of the command line; a failure ends the start-up here.
     if (FParams.Output() == TCSOutput::csOpenFile) {
+        // Group files open as the open dialog opens them, so that a file manager can hand over
+        // any file the program saves.
         const std::string fileName = FParams.InFile().Name();
-        if (startLowerExtension(fileName) == ".bkg")
-            openOlderGroupIndex(fileName);
+        const std::string extension = startLowerExtension(fileName);
+        if (extension == ".bkg" || extension == ".bkdg" || extension == ".vdndi")
+            openCommandLineGroup(fileName, true);
+        else if (extension == ".vdndg")
+            openCommandLineGroup(fileName, false);
         else
             openCommandLineFile(fileName);
     }
@@ -236,8 +241,11 @@ void TfrmVerdaneDMain::persistPanels(bool save) {
     }
 }
 
-void TfrmVerdaneDMain::openOlderGroupIndex(const std::string& fileName) {
-    FFiler->OpenGroupIndex(fileName);
+void TfrmVerdaneDMain::openCommandLineGroup(const std::string& fileName, bool isIndex) {
+    if (isIndex)
+        FFiler->OpenGroupIndex(fileName);
+    else
+        FFiler->openGroupFile(fileName);
     FTree->Sel().SetSelUnit(-1);
     FTree->Sel().SetSelObject(FarmData());
 }

@@ -51,6 +51,8 @@ public:
     // The open farms replaced by those a group index lists, each not read-only; a listed file
     // that is missing is reported and passed over.
     void OpenGroupIndex(const std::string& indexName);
+    // The open farms replaced by every farm of a group file, each not read-only.
+    void openGroupFile(const std::string& groupName);
     // Reopens recent entry AIndex (0 the oldest) as a local file; false, doing nothing, for an
     // index outside the list.
     bool ReopenLocal(int AIndex);
@@ -93,7 +95,6 @@ private:
     // Opens a farm file into a new farm; a failure closes that farm and propagates.
     bool openIntoNewFarm(const std::string& fileName, bool padding);
     void openFiles(const std::vector<std::string>& fileNames, bool replace);
-    void openGroupFile(const std::string& groupName);
     bool saveJSON(TFarm* AFarm, const std::string& ACode, bool zipped);
     // Makes the dialog, synchronises the cloud state and shows the dialog; true when it completed.
     bool showCloudDialog(TCloudDialogType type);

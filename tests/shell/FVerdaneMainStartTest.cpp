@@ -12,6 +12,8 @@
 #include "farm/Plan.h"
 #include "shell/FrameTreeView.h"
 
+#include <filesystem>
+
 namespace verdane::test {
 
 class MainFormStartTest : public MainFormTest {
@@ -88,21 +90,47 @@ TEST_F(MainFormStartTest, ACorruptFileLeavesNoFarmOpenAndEndsTheStartUp) {
     EXPECT_FALSE(form().TimerEnabled());
 }
 
-TEST_F(MainFormStartTest, AnOlderGroupIndexOpensItsFarmsAndReportsAMissingOne) {
+TEST_F(MainFormStartTest, AGroupIndexOpensItsFarmsAndReportsAMissingOne) {
     writeFarm("farms/a.vdnd", "Alpha");
     writeFarm("farms/b.vdnd", "Beta");
-    const std::string index =
-        m_folder.write("farms/old.bkg", "[Farms]\nFarm0=a.vdnd\nFarm1=gone.vdnd\nFarm2=b.vdnd\n");
-    makeForm({index});
+    // The older index, the older form's index and the current one, any case of extension.
+    for (const char* name : {"old.bkg", "older.BKDG", "Both.vdndi"}) {
+        SCOPED_TRACE(name);
+        const std::string index = m_folder.write(std::string("farms/") + name,
+                                                 "[Farms]\nFarm0=a.vdnd\nFarm1=gone.vdnd\n"
+                                                 "Farm2=b.vdnd\n");
+        messages.clear();
+        makeForm({index});
+        start();
+        ASSERT_EQ(root().Farms().Count(), 2);
+        EXPECT_EQ(root().Farms().GetFarm(0)->Name(), "Alpha");
+        EXPECT_EQ(root().Farms().GetFarm(1)->Name(), "Beta");
+        EXPECT_FALSE(root().Farms().GetFarm(0)->ReadOnly());
+        EXPECT_FALSE(root().Farms().GetFarm(1)->ReadOnly());
+        EXPECT_EQ(messages,
+                  std::vector<std::string>{"File " + path("farms/gone.vdnd") + " not found."});
+        EXPECT_EQ(form().Tree().Sel().Code(), 'A');
+        m_form.reset();
+        root().CloseAll();
+    }
+}
+
+TEST_F(MainFormStartTest, AGroupFileOpensEveryFarmItHolds) {
+    addFarm("Alpha");
+    addFarm("Beta");
+    const std::string group = path("farms/Both.vdndg");
+    std::filesystem::create_directories(path("farms"));
+    root().Farms().SaveToFile(group);
+    root().CloseAll();
+    makeForm({group});
     start();
     ASSERT_EQ(root().Farms().Count(), 2);
     EXPECT_EQ(root().Farms().GetFarm(0)->Name(), "Alpha");
     EXPECT_EQ(root().Farms().GetFarm(1)->Name(), "Beta");
     EXPECT_FALSE(root().Farms().GetFarm(0)->ReadOnly());
-    EXPECT_FALSE(root().Farms().GetFarm(1)->ReadOnly());
-    EXPECT_EQ(messages,
-              std::vector<std::string>{"File " + path("farms/gone.vdnd") + " not found."});
+    EXPECT_TRUE(root().Farms().GetFarm(1)->Saved());
     EXPECT_EQ(form().Tree().Sel().Code(), 'A');
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(MainFormStartTest, ANameHoldingBkgBeforeItsExtensionIsAFarmFile) {

@@ -45,7 +45,7 @@ void TFrameHelp::SetHelpPage(const std::string& page) {
     const std::optional<std::string> moduleFolder = HelpModuleFolder::LocalPath();
     FHelpDir = moduleFolder.value_or(std::string());
     if (FHelpDir.empty() || !frameHelpFileExists(FHelpDir + "/index.htm"))
-        FHelpDir = GetExeDir() + "Help";
+        FHelpDir = GetDataDir() + "Help";
     FHelpPage = page;
     showPageName(page);
     updateSearchControls();

@@ -47,8 +47,8 @@ public:
     void SetIndexPage(std::string value) { FIndexPage = std::move(value); }
     const std::string& Dir() const { return FDir; }
     void SetDir(std::string value) { FDir = std::move(value); }
-    // The help folder in use: the help module's folder when it holds "index.htm", else the
-    // program folder's "Help".
+    // The help folder in use: the help module's folder when it holds "index.htm", else "Help"
+    // in the installation's data folder.
     const std::string& HelpDir() const { return FHelpDir; }
 
     // Toolbar looks: true shows the active button of the pair, false its inactive twin.
