@@ -1,7 +1,9 @@
 // The main window's cloud steps at start-up and shut-down, against the scripted account.
 #include "CloudAccount.h"
+#include "Common/ProgramSwitches.h"
 #include "Common/VerdanePersist.h"
 #include "FVerdaneMainTestSupport.h"
+#include "cloud/CloudCache.h"
 #include "cloud/CloudConnect.h"
 #include "cloud/CloudData.h"
 #include "cloud/CloudError.h"
@@ -109,6 +111,55 @@ TEST_F(MainFormCloudStartTest, NoTokenShowsTheStartUpErrorFormAndWorksOffline) {
     EXPECT_TRUE(form().pnlOffline.Visible());
     EXPECT_TRUE(server.Requests().empty());
 }
+
+// Which stored credentials and training switch start the run in training mode: training shows
+// no start-up error form, asks nothing of the service, keeps its own cache "LOCAL" and says so
+// in the caption; outside it a missing token is the start-up error, as is "NONE".
+struct TrainingStartRow {
+    const char* name;
+    const char* token;
+    const char* trainingSwitch;
+    bool isTraining;
+};
+
+class MainFormTrainingStartTest : public MainFormCloudStartTest,
+                                  public ::testing::WithParamInterface<TrainingStartRow> {};
+
+TEST_P(MainFormTrainingStartTest, FollowsTheStoredTokenUnlessTheSwitchSaysOtherwise) {
+    const TrainingStartRow& row = GetParam();
+    VerdanePersist().SetAsString2("CloudToken", row.token);
+    VerdanePersist().SetAsString("Training", row.trainingSwitch);
+    makeForm();
+    start();
+    TCloudConnect& connect = root().Cloud().Connect();
+    EXPECT_EQ(connect.Training(), row.isTraining);
+    EXPECT_EQ(TrainingMode(), row.isTraining);
+    EXPECT_TRUE(connect.Offline());
+    EXPECT_TRUE(server.Requests().empty());
+    EXPECT_TRUE(form().pnlOffline.Visible());
+    ASSERT_FALSE(host.captions.empty());
+    if (row.isTraining) {
+        EXPECT_TRUE(errors.empty());
+        EXPECT_TRUE(connect.Token.empty());
+        EXPECT_EQ(std::filesystem::path(root().Cloud().Cache().Dir()).filename().string(),
+                  "LOCALD");
+        EXPECT_EQ(host.captions.back(), "Verdane Dairy (Training)");
+    } else {
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(errors[0].IsStartup);
+        EXPECT_EQ(host.captions.back(), "Verdane Dairy (Offline)");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Credentials, MainFormTrainingStartTest,
+    ::testing::Values(TrainingStartRow{"NoTokenStored", "", "", true},
+                      TrainingStartRow{"NoTokenSwitchOn", "", "1", true},
+                      TrainingStartRow{"NoTokenSwitchOff", "", "0", false},
+                      TrainingStartRow{"TokenStoredSwitchOn", "abc", "on", true},
+                      TrainingStartRow{"TokenNONE", "NONE", "", false},
+                      TrainingStartRow{"TokenNONESwitchOn", "NONE", "true", true}),
+    [](const ::testing::TestParamInfo<TrainingStartRow>& info) { return info.param.name; });
 
 TEST_F(MainFormCloudStartTest, StoredCredentialsInStagingLoadTheMirrorAndMarkTheOpenButton) {
     expectStartIn(1, 24);
