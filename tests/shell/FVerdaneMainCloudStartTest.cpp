@@ -194,6 +194,31 @@ TEST_F(MainFormCloudStartTest, TheSplashSynchronisesOnceWithoutADialogAndFetches
     EXPECT_FALSE(form().pnlOffline.Visible());
 }
 
+// The access token is read from the secret store and sent, but no file of the profile (the
+// action log, the settings, the manifest, the cache) holds it or the credentials made of it.
+TEST_F(MainFormCloudStartTest, TheStoredTokenIsWrittenToNoFile) {
+    const std::string token = "tk-5b8e21f7c9";
+    VerdanePersist().SetAsString2("CloudToken", token);
+    makeForm();
+    start();
+    TCloudConnect& connect = root().Cloud().Connect();
+    ASSERT_EQ(connect.Token, token);
+    EXPECT_FALSE(connect.Training());
+    EXPECT_EQ(farmListReads(), 1);
+    const std::string credentials = connect.EncodedAuth();
+    const ClockOverride later(Now() + 60.0 / 86400.0);
+    form().FormClose();
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path(""))) {
+        if (!entry.is_regular_file()) continue;
+        ++files;
+        const std::string content = verdane::testing::readFile(entry.path().string()).value_or("");
+        EXPECT_EQ(content.find(token), std::string::npos) << entry.path();
+        EXPECT_EQ(content.find(credentials), std::string::npos) << entry.path();
+    }
+    EXPECT_GT(files, 3);
+}
+
 TEST_F(MainFormCloudStartTest, ClosingTheWindowSynchronisesWithTheDialogShown) {
     makeForm();
     start();
