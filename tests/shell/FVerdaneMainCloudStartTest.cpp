@@ -16,6 +16,7 @@
 #include "shell/SplashCloud.h"
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,10 @@ struct TrainingStartRow {
     const char* trainingSwitch;
     bool isTraining;
 };
+
+void PrintTo(const TrainingStartRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class MainFormTrainingStartTest : public MainFormCloudStartTest,
                                   public ::testing::WithParamInterface<TrainingStartRow> {};
