@@ -69,7 +69,14 @@ public:
     void ReopenFromCloud(int AModelID);
 
     bool Save(TFarm* AFarm) { return SaveToCloud(AFarm); }
+    // The farm's cloud model's cache file; without a model, offline, SaveLocal; otherwise the
+    // cloud save form.
     bool SaveToCloud(TFarm* AFarm);
+    // Save of a farm that is not in the cloud while the session is offline or in training
+    // mode: its own local file in the form it was read in (the zipped tagged form or JSON), or,
+    // for a farm from no such file, the file the user names in the save dialog; either marks
+    // the farm saved. False when the dialog was cancelled.
+    bool SaveLocal(TFarm* AFarm);
     bool SaveAs(TFarm* AFarm) { return SaveAsToCloud(AFarm); }
     bool SaveAsToCloud(TFarm* AFarm);
     // The current zipped form, which leaves the saved mark alone, or with OldFormat the

@@ -928,7 +928,7 @@ TEST(FarmFile, AFailedLoadStillResumesChangeNotification) {
 }
 
 TEST(FarmFile, FilesOfFaultyBuildsWarnOnOpening) {
-    ScratchSettings settings("[GENERAL]\nhelpdeskphone=0800 111 222\n");
+    ScratchSettings settings("[GENERAL]\nhelpdeskline=the helpdesk at 0800 111 222\n");
     ScratchFolder folder;
     const auto warning = [](const std::string& build) {
         return "Warning - this farm was last saved by Verdane Dairy build " + build +
@@ -955,6 +955,19 @@ TEST(FarmFile, FilesOfFaultyBuildsWarnOnOpening) {
         EXPECT_EQ(shown, row.warns ? std::vector<std::string>{warning(row.savedBy)}
                                    : std::vector<std::string>{});
     }
+    // Without a helpdesk line the warning names none.
+    const ScratchSettings noHelpdesk;
+    std::vector<std::string> shown;
+    const WarningHandler handler([&shown](const std::string& text) { shown.push_back(text); });
+    TFarmData root(nullptr);
+    OpenFarmFile(root, folder / "Hill.vdnd");
+    TFarm source(nullptr);
+    source.SetSavedBy("6.3.53");
+    source.SaveToZipFile2(folder / "Faulty.vdnd");
+    OpenFarmFile(root, folder / "Faulty.vdnd");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].find("helpdesk"), std::string::npos);
+    EXPECT_TRUE(shown[0].ends_with("appear in the performance screen.")) << shown[0];
 }
 
 TEST(FarmFile, JSONHoldsTheFirstPlanAsOneObject) {
