@@ -34,9 +34,12 @@ std::string& scratchRoot() {
 void fuzzSequence(const std::vector<std::uint8_t>& bytes) {
     tarnwell::TFRPaddock paddock("P1");
     auto sequence = std::make_unique<tarnwell::TFRSequence>("s");
-    sequence->ReadFromBytes(bytes, "fuzz");
+    int shown = 0;
+    sequence->ReadFromBytes(bytes, "fuzz", [&shown](const tarnwell::TFRReading& reading) {
+        if (shown++ < 4) (void)reading.AsString();
+    });
     const std::int32_t day = sequence->Date();
-    for (int i = 0; i < sequence->Count() && i < 4; ++i) (void)sequence->GetReading(i).AsString();
+    if (shown != sequence->Count()) std::abort();
     paddock.Add(std::move(sequence));
     (void)paddock.GetMeanByDate(day);
     (void)paddock.Number();
