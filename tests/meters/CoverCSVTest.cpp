@@ -198,6 +198,7 @@ TEST(TCSVImporter, AFileThatCannotBeReadLeavesTheLinesAlone) {
         EXPECT_EQ(std::string(error.what()),
                   "Unable to open " + pipe + ": it is not a regular file");
     }
+    EXPECT_FALSE(releaser.ReleasedAReader()) << "the open waited for a writer";
     EXPECT_EQ(importer.CSV.Lines(), (Values{"kept"}));
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / "verdane-cover-csv-reader.csv";

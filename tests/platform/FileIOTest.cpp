@@ -72,6 +72,7 @@ TEST(ReadWholeFile, RefusesWhatIsNotARegularFileWithoutWaiting) {
             ADD_FAILURE() << error.what();
         }
     }
+    EXPECT_FALSE(releaser.ReleasedAReader()) << "the open waited for a writer";
     const std::vector<std::uint8_t> bytes = ReadWholeFile(folder / "link.csv");
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "a,1\n");
 }
