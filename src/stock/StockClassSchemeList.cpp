@@ -6,6 +6,7 @@
 #include "Common/VerdanePersist.h"
 #include "platform/ini/IniFile.h"
 #include "platform/rtl/Error.h"
+#include "platform/rtl/FileIO.h"
 #include "platform/rtl/ListIndexError.h"
 #include "platform/rtl/Strings.h"
 
@@ -159,8 +160,17 @@ std::vector<std::string> TStockClassSchemeList::LoadAll() {
         auto scheme = std::make_unique<TStockClassScheme>(this);
         try {
             scheme->LoadFromFile(file.string());
-        } catch (const Error& failure) {
+        } catch (const ConvertError& failure) {
+            // The rule's message names the file and the line.
             warnings.push_back(std::string(failure.what()) + " It was skipped.");
+            continue;
+        } catch (const FileSystemError& failure) {
+            warnings.push_back("The stock class scheme file \"" + file.string() +
+                               "\" could not be read: " + failure.Reason() + ". It was skipped.");
+            continue;
+        } catch (const Error& failure) {
+            warnings.push_back("The stock class scheme file \"" + file.string() +
+                               "\" could not be read: " + failure.what() + " It was skipped.");
             continue;
         }
         // "Dairy.ini" and "Dairy.old.ini" would otherwise both be "Dairy" and save to one file.
