@@ -35,7 +35,8 @@ constexpr std::size_t MaxIniFileSize = std::size_t{16} << 20;
 
 Line parseLine(std::string text) {
     Line line;
-    const std::string_view content = TrimOf(text, " \t");
+    // A CR left at the end (CR CR LF) is trimmed too: written back, it would read as the line end.
+    const std::string_view content = TrimOf(text, " \t\r");
     if (!content.empty() && content.front() == '[') {
         const std::size_t close = content.find(']');
         if (close != std::string_view::npos) {
@@ -47,7 +48,7 @@ Line parseLine(std::string text) {
         if (equals != std::string_view::npos) {
             line.kind = LineKind::Key;
             line.name = std::string(TrimOf(content.substr(0, equals), " \t"));
-            line.value = std::string(TrimOf(content.substr(equals + 1), " \t"));
+            line.value = std::string(TrimOf(content.substr(equals + 1), " \t\r"));
         }
     }
     line.text = std::move(text);
