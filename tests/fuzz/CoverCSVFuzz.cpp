@@ -3,6 +3,7 @@
 // and every record's derived values and grid cells. Bad input must end in a file error, never a
 // crash, hang or large allocation; the lines read in two steps are those of the whole file read
 // at once, and no record lacks a cover.
+#include "../platform/ScratchFolder.h"
 #include "grid/ReportCell.h"
 #include "grid/cFairReport.h"
 #include "meters/CSVCovers.h"
@@ -18,17 +19,14 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
+// In a folder removed with what is in it when the target ends.
 const std::string& scratchFile() {
-    static const std::string file = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "csv-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        return pattern + "/covers.csv";
-    }();
+    static const verdane::testing::ScratchFolder folder;
+    static const std::string file = folder / "covers.csv";
     return file;
 }
 

@@ -3,6 +3,7 @@
 // reads it, or a whole archive unpacked and read as Tarnwell does. Bad input must end in a file
 // or conversion error, never a crash, hang or large allocation; an archive read is written as
 // Tarnwell writes it and read back by the import with every paddock name unchanged.
+#include "../platform/ScratchFolder.h"
 #include "meters/FRData.h"
 #include "platform/rtl/Error.h"
 #include "tarnwell/FRData.h"
@@ -16,19 +17,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-std::string& scratchRoot() {
-    static std::string root = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "feed-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        return pattern;
-    }();
-    return root;
+// Removed with what is in it when the target ends.
+const std::string& scratchRoot() {
+    static const verdane::testing::ScratchFolder root;
+    return root.path();
 }
 
 void fuzzSequence(const std::vector<std::uint8_t>& bytes) {

@@ -3,6 +3,7 @@
 // "North.vdnd". An index's reading once must answer as the ini reader's reading per key does;
 // bad input must end in a file error or the one message naming what was not found, never a
 // crash, hang or large allocation.
+#include "../platform/ScratchFolder.h"
 #include "cloud/CloudConnect.h"
 #include "cloud/CloudData.h"
 #include "farm/Farm.h"
@@ -24,11 +25,12 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
+// Removed with what is in it when the target ends.
+std::unique_ptr<verdane::testing::ScratchFolder> g_scratch;
 std::string g_folder;
 
 // The open dialog answers the file given; nothing else is asked.
@@ -84,9 +86,8 @@ void checkContents(const std::string& path, std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "group-fuzz-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    g_folder = pattern;
+    g_scratch = std::make_unique<verdane::testing::ScratchFolder>();
+    g_folder = g_scratch->path();
     // Settings, logs and caches of the filer in the scratch folder.
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
         const std::string folder = g_folder + "/" + name;

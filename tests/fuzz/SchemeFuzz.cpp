@@ -3,6 +3,7 @@
 // and read back. Bad input must end in a reported error (a warning for the folder), never a
 // crash, hang or large allocation; a scheme that was read saves to a file that reads back the
 // same rules.
+#include "../platform/ScratchFolder.h"
 #include "platform/rtl/Error.h"
 #include "stock/StockClassLine.h"
 #include "stock/StockClassRule.h"
@@ -15,19 +16,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
+// Removed with what is in it when the target ends.
 const std::string& scratchFolder() {
-    static const std::string folder = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "scheme-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        return pattern;
-    }();
-    return folder;
+    static const verdane::testing::ScratchFolder folder;
+    return folder.path();
 }
 
 std::vector<std::string> rulesOf(const verdane::TStockClassScheme& scheme) {
