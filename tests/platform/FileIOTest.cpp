@@ -1,5 +1,6 @@
 #include "platform/rtl/FileIO.h"
 
+#include "PipeReleaser.h"
 #include "ScratchFolder.h"
 #include "platform/rtl/Error.h"
 
@@ -13,6 +14,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace verdane {
 namespace {
@@ -45,6 +47,34 @@ private:
 std::size_t entriesIn(const std::string& folder) {
     return static_cast<std::size_t>(
         std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+// A pipe would wait for a writer for ever and a device never ends: only regular files are read,
+// and the refusal says why. A link to a regular file is read as that file.
+TEST(ReadWholeFile, RefusesWhatIsNotARegularFileWithoutWaiting) {
+    verdane::testing::ScratchFolder folder;
+    const std::string pipe = folder / "pipe.csv";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string zero = folder / "zero.csv";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    const std::string file = folder.write("file.csv", "a,1\n");
+    std::filesystem::create_symlink(file, folder / "link.csv");
+    const verdane::testing::PipeReleaser releaser(pipe);
+    for (const std::string& path : {pipe, zero, folder.path()}) {
+        SCOPED_TRACE(path);
+        try {
+            (void)ReadWholeFile(path, 1 << 20);
+            ADD_FAILURE() << "read";
+        } catch (const FileSystemError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "Unable to open " + path + ": it is not a regular file");
+        } catch (const FileError& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
+    EXPECT_FALSE(releaser.ReleasedAReader()) << "the open waited for a writer";
+    const std::vector<std::uint8_t> bytes = ReadWholeFile(folder / "link.csv");
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "a,1\n");
 }
 
 TEST(WriteFileAtomically, ANewFileTakesTheUmaskWhichStaysAsItWas) {
