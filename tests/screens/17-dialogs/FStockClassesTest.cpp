@@ -1,6 +1,7 @@
 #include "screens/17-dialogs/FStockClasses.h"
 
 #include "../../platform/ScratchFolder.h"
+#include "Common/SecretStore.h"
 #include "Common/VerdanePersist.h"
 #include "farm/Question.h"
 #include "grid/ReportCell.h"
