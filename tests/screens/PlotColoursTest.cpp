@@ -2,12 +2,12 @@
 // plot fills inside its data area is in the colours its legend shows, never black.
 #include "../farm/FarmTestSupport.h"
 #include "console/UGenerator.h"
+#include "farm/Blocks.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarms.h"
-#include "farm/Blocks.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
 #include "grid/cFairReport.h"

@@ -44,8 +44,8 @@ public:
         TColor backgroundColor;
         BackgroundMode backgroundMode;
         int pixelsPerInch;
-        bool isChecked = false;  // CheckBox
-        bool isEnabled = false;  // CheckBox
+        bool isChecked = false;                  // CheckBox
+        bool isEnabled = false;                  // CheckBox
         CanvasMark mark = CanvasMark::PlotArea;  // Mark
         TColor markColor = clBlack;              // Mark
         // Picture, drawn into rect; not owned, and may be gone after the drawing.

@@ -124,8 +124,9 @@ TEST_F(BCSPages, EveryLineOfTheCowsStaysBetweenTheAxisEnds) {
     int lines = 0;
     for (const RecordingCanvas::Call& call : canvas.calls()) {
         if (call.kind != RecordingCanvas::Kind::Line) continue;
-        const bool isSeries = std::any_of(std::begin(BCSLineColours), std::end(BCSLineColours),
-                                          [&](int i) { return call.pen.Color == ComparisonColor(i); });
+        const bool isSeries =
+            std::any_of(std::begin(BCSLineColours), std::end(BCSLineColours),
+                        [&](int i) { return call.pen.Color == ComparisonColor(i); });
         if (!isSeries) continue;
         ++lines;
         for (const TPoint& point : call.points) {

@@ -3,13 +3,13 @@
 #include "Common/Calendar.h"
 #include "HerdReportTestSupport.h"
 #include "farm/Enterprise.h"
+#include "grid/cFairReport.h"
 #include "herd/MobList.h"
 #include "herd/MobPeriod.h"
 #include "herd/MobPeriodList.h"
 #include "herd/MobPeriodListSet.h"
 #include "herd/MobPeriodSet.h"
 #include "herd/MobSubPeriod.h"
-#include "grid/cFairReport.h"
 #include "platform/canvas/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
@@ -92,8 +92,8 @@ TEST_F(MobProfileTest, ThePlotShowsWithItsMonthAxisAndLegend) {
                                r.Top < area->rect.Bottom && r.Bottom > area->rect.Top;
             const bool inside = r.Left >= area->rect.Left && r.Right <= area->rect.Right &&
                                 r.Top >= area->rect.Top && r.Bottom <= area->rect.Bottom;
-            EXPECT_FALSE(meets && !inside) << r.Left << "," << r.Top << " " << r.Width() << "x"
-                                           << r.Height();
+            EXPECT_FALSE(meets && !inside)
+                << r.Left << "," << r.Top << " " << r.Width() << "x" << r.Height();
         }
     }
     EXPECT_EQ(labels, "JJASONDJFMAM");

@@ -42,8 +42,12 @@ constexpr int OverlapHeight = 3;
 // A cut of a pixel is rounding, not a cut.
 constexpr int CutTolerance = 1;
 
+// A text as a finding names it: on one line, its first 45 characters when it is long.
 std::string quoted(const std::string& text) {
-    std::string shown = text.size() > 48 ? text.substr(0, 45) + "..." : text;
+    std::string line = text;
+    std::replace_if(
+        line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    const std::string shown = line.size() > 48 ? line.substr(0, 45) + "..." : line;
     return "\"" + shown + "\"";
 }
 
@@ -80,8 +84,7 @@ bool scrolls(const QWidget& widget, Qt::Orientation orientation) {
         if (const auto* area = qobject_cast<const QAbstractScrollArea*>(w)) {
             const QScrollBar* bar = orientation == Qt::Vertical ? area->verticalScrollBar()
                                                                 : area->horizontalScrollBar();
-            if (bar != nullptr && bar->isVisible() && bar->maximum() > bar->minimum())
-                return true;
+            if (bar != nullptr && bar->isVisible() && bar->maximum() > bar->minimum()) return true;
         }
         for (const QObject* child : w->children())
             if (const auto* bar = qobject_cast<const QScrollBar*>(child))
@@ -101,8 +104,7 @@ bool isOpaqueControl(const QWidget& widget) {
            qobject_cast<const QAbstractSpinBox*>(&widget) != nullptr ||
            qobject_cast<const QTabBar*>(&widget) != nullptr ||
            qobject_cast<const QProgressBar*>(&widget) != nullptr ||
-           qobject_cast<const QAbstractSlider*>(&widget) != nullptr ||
-           widget.autoFillBackground();
+           qobject_cast<const QAbstractSlider*>(&widget) != nullptr || widget.autoFillBackground();
 }
 
 // Whether a is painted above b: a later sibling, or inside one, lies on top; a child lies on top
@@ -140,8 +142,7 @@ std::string cutSides(const QRect& box, const QRect& clip, bool& vertical, bool& 
 
 }  // namespace
 
-WindowDrawingRecorder::WindowDrawingRecorder(QWidget& window)
-    : m_window(window), m_scope(*this) {}
+WindowDrawingRecorder::WindowDrawingRecorder(QWidget& window) : m_window(window), m_scope(*this) {}
 
 WindowDrawingRecorder::~WindowDrawingRecorder() = default;
 
@@ -183,8 +184,7 @@ const QWidget* WindowDrawingRecorder::widgetOf(const QPainter& painter) const {
 
 QRect WindowDrawingRecorder::toWindow(const QPainter& painter, const QWidget& widget,
                                       const QRect& rect) const {
-    return painter.worldTransform().mapRect(rect).translated(
-        widget.mapTo(&m_window, QPoint(0, 0)));
+    return painter.worldTransform().mapRect(rect).translated(widget.mapTo(&m_window, QPoint(0, 0)));
 }
 
 QPoint WindowDrawingRecorder::toWindow(const QPainter& painter, const QWidget& widget,
@@ -236,8 +236,8 @@ void WindowDrawingRecorder::Filled(const QPainter& painter, const QRect& bounds,
     m_fills.push_back(fill);
 }
 
-void WindowDrawingRecorder::LineDrawn(const QPainter& painter, const QPoint& from,
-                                      const QPoint& to, const Pen&) {
+void WindowDrawingRecorder::LineDrawn(const QPainter& painter, const QPoint& from, const QPoint& to,
+                                      const Pen&) {
     const QWidget* widget = widgetOf(painter);
     if (widget == nullptr) return;
     DrawnLine line;
@@ -297,15 +297,14 @@ void WindowDrawingRecorder::addWidgetTexts() {
             const bool isRadio = qobject_cast<const QRadioButton*>(button) != nullptr;
             if (isCheck || isRadio) {
                 room = button->style()->subElementRect(
-                    isCheck ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
-                    &option, button);
+                    isCheck ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option,
+                    button);
                 needed = metrics.boundingRect(
                     room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, text);
             } else if (qobject_cast<const QPushButton*>(button) != nullptr) {
-                room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option,
-                                                       button);
-                needed = metrics.boundingRect(room, Qt::AlignCenter | Qt::TextShowMnemonic,
-                                              text);
+                room =
+                    button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+                needed = metrics.boundingRect(room, Qt::AlignCenter | Qt::TextShowMnemonic, text);
             } else {
                 continue;
             }
@@ -320,9 +319,8 @@ void WindowDrawingRecorder::addWidgetTexts() {
         drawn.clip = visible;
         drawn.widget = widget;
         drawn.isWidgetText = true;
-        drawn.isTooBig =
-            needed.width() > room.width() + CutTolerance ||
-            needed.height() > room.height() + CutTolerance;
+        drawn.isTooBig = needed.width() > room.width() + CutTolerance ||
+                         needed.height() > room.height() + CutTolerance;
         const auto painted = m_paintOrder.find(widget);
         drawn.order = painted != m_paintOrder.end() ? painted->second : ++m_order;
         m_texts.push_back(std::move(drawn));
@@ -389,10 +387,10 @@ std::vector<DrawingFinding> WindowDrawingRecorder::CheckTexts() const {
             const QRect meet = (a.box & a.clip) & (b.box & b.clip);
             if (meet.width() < OverlapWidth || meet.height() < OverlapHeight) continue;
             const bool aFirst = a.order < b.order;
-            findings.push_back({"overlap",
-                                quoted(aFirst ? b.text : a.text) + " over " +
-                                    quoted(aFirst ? a.text : b.text),
-                                isOfPlot(a) || isOfPlot(b)});
+            findings.push_back(
+                {"overlap",
+                 quoted(aFirst ? b.text : a.text) + " over " + quoted(aFirst ? a.text : b.text),
+                 isOfPlot(a) || isOfPlot(b)});
         }
     // Axis labels a few pixels apart, as when a month axis labels every day: runs of short
     // texts along one row with hardly a gap between them.
@@ -415,8 +413,8 @@ std::vector<DrawingFinding> WindowDrawingRecorder::CheckTexts() const {
         std::string labels;
         for (std::size_t i = 0; i < 6; ++i) labels += (i > 0 ? " " : "") + row[i]->text;
         findings.push_back({"crowded",
-                            std::to_string(row.size()) + " labels in one row, hardly apart: " +
-                                quoted(labels + " ..."),
+                            std::to_string(row.size()) +
+                                " labels in one row, hardly apart: " + quoted(labels + " ..."),
                             true});
     }
     // Texts under the face of a control that lies above them.
@@ -467,8 +465,10 @@ std::vector<DrawingFinding> WindowDrawingRecorder::CheckPlotColours() const {
     // A legend explains the plot it stands nearest.
     for (const DrawnMark* key : keys) {
         const auto distance = [&](const QRect& plot) {
-            const int dx = std::max({0, plot.left() - key->box.right(), key->box.left() - plot.right()});
-            const int dy = std::max({0, plot.top() - key->box.bottom(), key->box.top() - plot.bottom()});
+            const int dx =
+                std::max({0, plot.left() - key->box.right(), key->box.left() - plot.right()});
+            const int dy =
+                std::max({0, plot.top() - key->box.bottom(), key->box.top() - plot.bottom()});
             return dx + dy;
         };
         Plot* nearest = &plots.front();
@@ -480,7 +480,8 @@ std::vector<DrawingFinding> WindowDrawingRecorder::CheckPlotColours() const {
         std::map<TColor, int> pixels;
         for (int y = plot.area.top(); y <= plot.area.bottom(); ++y) {
             const auto* row = reinterpret_cast<const QRgb*>(m_image.constScanLine(y));
-            for (int x = plot.area.left(); x <= plot.area.right(); ++x) ++pixels[pixelColor(row[x])];
+            for (int x = plot.area.left(); x <= plot.area.right(); ++x)
+                ++pixels[pixelColor(row[x])];
         }
         const int total = plot.area.width() * plot.area.height();
         const std::string size =
@@ -546,22 +547,24 @@ std::vector<DrawingFinding> WindowDrawingRecorder::CheckPlotBounds() const {
         if ((!vertical || scrolls(*mark.widget, Qt::Vertical)) &&
             (!horizontal || scrolls(*mark.widget, Qt::Horizontal)))
             continue;
-        findings.push_back({"cut",
-                            "a plot of " + std::to_string(mark.box.width()) + " x " +
-                                std::to_string(mark.box.height()) + " is cut at its " + sides});
+        findings.push_back({"cut", "a plot of " + std::to_string(mark.box.width()) + " x " +
+                                       std::to_string(mark.box.height()) + " is cut at its " +
+                                       sides});
     }
     // A plot painted over afterwards by something that is not its data (the data lies inside
     // the plot area; what reaches beyond it is the page around the plot).
     for (const DrawnMark& mark : m_marks) {
         if (mark.kind != CanvasMark::PlotArea) continue;
         const QRect area = mark.box & mark.clip;
-        const bool isCovered = std::any_of(m_fills.begin(), m_fills.end(), [&](const DrawnFill& fill) {
-            const QRect shown = fill.box & fill.clip;
-            const QRect meet = shown & area;
-            const bool hit = fill.isOpaque && fill.order > mark.order && meet.width() > 2 &&
-                   meet.height() > 2 && !mark.box.adjusted(-1, -1, 1, 1).contains(shown);
-            return hit;
-        });
+        const bool isCovered =
+            std::any_of(m_fills.begin(), m_fills.end(), [&](const DrawnFill& fill) {
+                const QRect shown = fill.box & fill.clip;
+                const QRect meet = shown & area;
+                const bool hit = fill.isOpaque && fill.order > mark.order && meet.width() > 2 &&
+                                 meet.height() > 2 &&
+                                 !mark.box.adjusted(-1, -1, 1, 1).contains(shown);
+                return hit;
+            });
         if (isCovered)
             findings.push_back({"cut",
                                 "a plot of " + std::to_string(mark.box.width()) + " x " +

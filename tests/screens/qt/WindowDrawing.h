@@ -98,8 +98,7 @@ public:
     void Filled(const QPainter& painter, const QRect& bounds, const Brush& brush) override;
     void LineDrawn(const QPainter& painter, const QPoint& from, const QPoint& to,
                    const Pen& pen) override;
-    void Marked(const QPainter& painter, CanvasMark kind, const QRect& rect,
-                TColor color) override;
+    void Marked(const QPainter& painter, CanvasMark kind, const QRect& rect, TColor color) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

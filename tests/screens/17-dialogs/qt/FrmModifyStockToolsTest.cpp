@@ -1,8 +1,10 @@
 // The numbers and stock sale tools reached from the Modify menu on System 2 of 2020, run on their
 // worker thread.
 #include "../../../shell/MainCommandTestSupport.h"
+#include "../../qt/WindowDrawing.h"
 #include "Common/UndoLog.h"
 #include "console/UGenerator.h"
+#include "controls/PlotPanel.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
 #include "farm/General.h"
@@ -12,12 +14,10 @@
 #include "pasture/ModelPeriodListSet.h"
 #include "pasture/PastureSettings.h"
 #include "platform/qt/Fonts.h"
-#include "screens/17-dialogs/qt/FrmModifyDialog.h"
 #include "plot/PlotAxis.h"
 #include "plot/PlotFrame.h"
+#include "screens/17-dialogs/qt/FrmModifyDialog.h"
 #include "shell/MainModifyCommands.h"
-#include "../../qt/WindowDrawing.h"
-#include "controls/PlotPanel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -151,7 +151,8 @@ TEST_F(StockToolsOnSystem2, TheSellToolsFirstPlotIsDrawnToTheMobsScale) {
                  for (const DrawnText& text : recorder.Texts()) {
                      bool isNumber = false;
                      const float value = QString::fromStdString(text.text).toFloat(&isNumber);
-                     if (isNumber && text.box.right() < left) highestLabel = std::max(highestLabel, value);
+                     if (isNumber && text.box.right() < left)
+                         highestLabel = std::max(highestLabel, value);
                  }
                  model.btnCancelClick();
              });

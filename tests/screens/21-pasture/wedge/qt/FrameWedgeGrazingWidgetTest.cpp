@@ -1,6 +1,7 @@
 #include "screens/21-pasture/wedge/qt/FrameWedgeGrazingWidget.h"
 
 #include "../../../../farm/FarmTestSupport.h"
+#include "../../../qt/WindowDrawing.h"
 #include "../../WedgeFixture.h"
 #include "controls/PanelButtonWidget.h"
 #include "grid/cFairReport.h"
@@ -8,12 +9,11 @@
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/qt/Fonts.h"
 #include "screens/20-dairy/FrameDairyIntake.h"
+#include "screens/21-pasture/cover/FrameCover2.h"
 #include "screens/21-pasture/wedge/FrameWedgeGrazings.h"
 #include "screens/21-pasture/wedge/FrameWedgeMobs.h"
 #include "screens/21-pasture/wedge/qt/FrameWedgeBaseWidget.h"
 #include "shell/qt/FrameWidgetRegistry.h"
-#include "../../../qt/WindowDrawing.h"
-#include "screens/21-pasture/cover/FrameCover2.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
