@@ -317,11 +317,16 @@ TEST_P(WindowPages, ShowTheirTextsWholeApartAndTheirPlotsInTheirLegendsColours) 
     const char* imageFolder = std::getenv("VERDANE_PAGE_WALK_IMAGES");
     std::set<std::string> found;
     int pages = 0;
+    int plots = 0;
     // Grabs the window as it is and checks it as that page.
     const auto check = [&](const std::string& page) {
         settle();
         recorder.Grab();
         ++pages;
+        // Nothing recorded would mean nothing checked.
+        EXPECT_FALSE(recorder.Texts().empty()) << page;
+        for (const DrawnMark& mark : recorder.Marks())
+            if (mark.kind == CanvasMark::PlotArea) ++plots;
         const std::vector<DrawingFinding> findings = recorder.Check();
         if (imageFolder != nullptr && (!findings.empty() || std::getenv("VERDANE_PAGE_WALK_ALL"))) {
             QString file = QString::fromStdString(page);
@@ -354,6 +359,7 @@ TEST_P(WindowPages, ShowTheirTextsWholeApartAndTheirPlotsInTheirLegendsColours) 
         }
     }
     EXPECT_GT(pages, 0);
+    EXPECT_GT(plots, 0);
     const std::string prefix = std::string(GetParam().name) + " | ";
     for (const std::string& known : KnownFaults)
         if (known.rfind(prefix, 0) == 0 && found.count(known) == 0)
