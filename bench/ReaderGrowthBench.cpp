@@ -6,6 +6,7 @@
 // the first step of the CSV cover import (its cost should not grow with the file at all: bound 2).
 #include "../tests/platform/ScratchFolder.h"
 #include "farm/FarmData.h"
+#include "farm/OpenFarmList.h"
 #include "land/PGRLibrary.h"
 #include "land/PGRegionList.h"
 #include "meters/CSVCovers.h"

@@ -1,6 +1,7 @@
 #include "screens/21-pasture/wedge/qt/FrameWedgeGrazingWidget.h"
 
 #include "controls/PanelWidget.h"
+#include "controls/ReportGridWidget.h"
 #include "screens/20-dairy/FrameDairyIntake.h"
 #include "screens/21-pasture/cover/FrameCover2.h"
 #include "screens/21-pasture/wedge/FrameWedgeGrazings.h"
