@@ -10,11 +10,11 @@
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
+#include "ThreadClock.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -24,11 +24,11 @@ using namespace verdane;
 
 // Seconds of adding one block with its area and three paddocks.
 double addBlock(TPastoralBlockList& list) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadSeconds();
     auto* block = static_cast<TPastoralBlock*>(list.AddItem());
     block->SetArea(100.0f);
     for (int p = 0; p < 3; ++p) block->Paddocks().List().AddPaddock()->SetArea(4.0f);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return ThreadSeconds() - start;
 }
 
 double medianCost(std::vector<double> values) {

@@ -18,11 +18,11 @@
 #include "farm/Plan.h"
 #include "platform/rtl/FileIO.h"
 #include "platform/rtl/MemoryStream.h"
+#include "ThreadClock.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -249,10 +249,11 @@ void sizes(benchmark::internal::Benchmark* b) {
     b->Arg(50)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);
 }
 
-double secondsOf(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
+// Processor seconds of the work on this thread: the machine's load counts no more than it must.
+double workSeconds(const std::function<void()>& work) {
+    const double start = ThreadSeconds();
     work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return ThreadSeconds() - start;
 }
 
 // Seconds of the fastest of `tries` opens of the file (the farm freed untimed).
@@ -260,7 +261,7 @@ double openSeconds(const std::string& path, int tries) {
     double best = 0.0;
     for (int i = 0; i < tries; ++i) {
         auto farm = std::make_unique<TFarm>(nullptr);
-        const double took = secondsOf([&] { farm->LoadFromFile(path); });
+        const double took = workSeconds([&] { farm->LoadFromFile(path); });
         farm.reset();
         if (i == 0 || took < best) best = took;
     }
@@ -277,7 +278,7 @@ double inflateSeconds(const std::vector<std::uint8_t>& body, int tries) {
     for (int i = 0; i < tries; ++i) {
         uLongf size = out.size();
         const double took =
-            secondsOf([&] { uncompress(out.data(), &size, packed.data(), packedSize); });
+            workSeconds([&] { uncompress(out.data(), &size, packed.data(), packedSize); });
         benchmark::DoNotOptimize(out.data());
         if (i == 0 || took < best) best = took;
     }
