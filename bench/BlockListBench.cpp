@@ -3,6 +3,7 @@
 // run. Each round builds a plan of 200 blocks, timing blocks 1 to 10 and blocks 191 to 200; the
 // ratio of the round is the mean cost of the later ten over the earlier ten (1 is a constant cost
 // a block). Reported: the least and the median ratio over the rounds, and the median costs.
+#include "ThreadClock.h"
 #include "farm/Blocks.h"
 #include "farm/Farm.h"
 #include "farm/Paddock.h"
@@ -10,7 +11,6 @@
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
-#include "ThreadClock.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,6 +8,7 @@
 // is the 400-block open over the 50-block one (8 is linear), open_800_400 the 800 over the 400 (2
 // is linear) and inflate_to_open_N zlib's inflate of the form's N-block body (the file's bytes,
 // unzipped) over the open of its file (1 would be as fast as zlib).
+#include "ThreadClock.h"
 #include "farm/Blocks.h"
 #include "farm/Farm.h"
 #include "farm/Paddock.h"
@@ -18,7 +19,6 @@
 #include "farm/Plan.h"
 #include "platform/rtl/FileIO.h"
 #include "platform/rtl/MemoryStream.h"
-#include "ThreadClock.h"
 
 #include <benchmark/benchmark.h>
 

@@ -61,10 +61,10 @@ struct CurlLibrary {
     void (*slistFreeAll)(curl_slist* list) = nullptr;
     CURLU* (*urlNew)() = nullptr;
     void (*urlCleanup)(CURLU* url) = nullptr;
-    CURLUcode (*urlSet)(CURLU* url, CURLUPart part, const char* content, unsigned int flags) =
-        nullptr;
-    CURLUcode (*urlGet)(const CURLU* url, CURLUPart part, char** content, unsigned int flags) =
-        nullptr;
+    CURLUcode (*urlSet)(CURLU* url, CURLUPart part, const char* content,
+                        unsigned int flags) = nullptr;
+    CURLUcode (*urlGet)(const CURLU* url, CURLUPart part, char** content,
+                        unsigned int flags) = nullptr;
     void (*freeMemory)(void* memory) = nullptr;
 };
 
@@ -209,7 +209,8 @@ std::string originOf(const std::string& url) {
     std::string origin;
     for (const CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
         char* value = nullptr;
-        if (curlLibrary().urlGet(parsed.get(), part, &value, CURLU_DEFAULT_PORT) != CURLUE_OK) return {};
+        if (curlLibrary().urlGet(parsed.get(), part, &value, CURLU_DEFAULT_PORT) != CURLUE_OK)
+            return {};
         origin += part == CURLUPART_SCHEME ? "" : part == CURLUPART_HOST ? "://" : ":";
         origin += value;
         curlLibrary().freeMemory(value);
@@ -254,8 +255,9 @@ void checkAddress(const std::string& url) {
 constexpr int MaxRedirects = 10;
 
 [[noreturn]] void raiseTransfer(CURLcode code, const char* detail) {
-    const std::string message =
-        detail != nullptr && *detail != '\0' ? std::string(detail) : curlLibrary().easyStrerror(code);
+    const std::string message = detail != nullptr && *detail != '\0'
+                                    ? std::string(detail)
+                                    : curlLibrary().easyStrerror(code);
     switch (code) {
         case CURLE_SSL_CONNECT_ERROR:
         case CURLE_PEER_FAILED_VERIFICATION:
@@ -411,7 +413,7 @@ void THttpClient::transfer(Transfer& hop) {
     curlLibrary().easySetopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
     if (hop.budget->Limit > 0)
         curlLibrary().easySetopt(curl, CURLOPT_MAXFILESIZE_LARGE,
-                         static_cast<curl_off_t>(hop.budget->Limit - hop.budget->Received));
+                                 static_cast<curl_off_t>(hop.budget->Limit - hop.budget->Received));
     curlLibrary().easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
     curlLibrary().easySetopt(curl, CURLOPT_XFERINFOFUNCTION, &checkCancelled);
     curlLibrary().easySetopt(curl, CURLOPT_XFERINFODATA, &m_isCancelled);
@@ -465,11 +467,13 @@ void THttpClient::transfer(Transfer& hop) {
             break;
         case Method::Post:
             curlLibrary().easySetopt(curl, CURLOPT_POST, 1L);
-            curlLibrary().easySetopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.Left));
+            curlLibrary().easySetopt(curl, CURLOPT_POSTFIELDSIZE_LARGE,
+                                     static_cast<curl_off_t>(body.Left));
             break;
         case Method::Put:
             curlLibrary().easySetopt(curl, CURLOPT_UPLOAD, 1L);
-            curlLibrary().easySetopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(body.Left));
+            curlLibrary().easySetopt(curl, CURLOPT_INFILESIZE_LARGE,
+                                     static_cast<curl_off_t>(body.Left));
             break;
         case Method::Delete:
             curlLibrary().easySetopt(curl, CURLOPT_CUSTOMREQUEST, "DELETE");
