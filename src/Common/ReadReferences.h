@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace verdane {
 
 class TUndoObject;
@@ -21,5 +23,9 @@ void RefuseDanglingReferences(TUndoObject& root);
 
 // Whether a visible reference under `root` names `target`.
 bool AnyReferenceTo(TUndoObject& root, const TUndoObject& target);
+
+// The way from `root` down to `target`, as the JSON form's keys spell it
+// ("plan.blocks.pastoral[0].crops[1]"); empty for the root itself or an object not under it.
+std::string PathOf(TUndoObject& root, const TUndoObject& target);
 
 }  // namespace verdane

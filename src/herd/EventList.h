@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace verdane {
@@ -163,7 +164,8 @@ private:
     // What every reader does after the events are read.
     void finishRead(bool dateInitial);
     void SkipOldEventRecord(MemoryStream& s);
-    char readJSONItem(MemoryStream& s);
+    // `at` names the item in messages ("[3]").
+    char readJSONItem(MemoryStream& s, std::string_view at);
     bool writtenInLegacy(const TMobEvent& event) const;
     template <class Test>
     int countWritten(Test written) const;
