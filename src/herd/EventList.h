@@ -70,6 +70,9 @@ public:
     // kind and day, never the user's. Temporary events not made again are deleted; the sets are
     // rebuilt.
     void UpdateSystemEvents();
+    // Deletes every system event and rebuilds the sets: the events of a mob that holds nothing
+    // to run.
+    void RemoveSystemEvents();
     void UnmarkAll();
     // Against calf links that let mating numbers drift from run to run: for each other mob of
     // the list whose calves this mob's calving-in records take and whose numbers this mob
