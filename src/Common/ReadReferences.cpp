@@ -226,4 +226,18 @@ bool AnyReferenceTo(TUndoObject& root, const TUndoObject& target) {
     return found;
 }
 
+std::string PathOf(TUndoObject& root, const TUndoObject& target) {
+    Path path;
+    Doomed visited;
+    std::string found;
+    bool isFound = false;
+    auto visit = [&](TUndoObject& object, const Path& at) {
+        if (isFound || &object != &target) return;
+        isFound = true;
+        if (!at.empty()) found = pathText(at);
+    };
+    walkVisible(root, path, visited, visit);
+    return found;
+}
+
 }  // namespace verdane

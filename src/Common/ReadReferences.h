@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace verdane {
@@ -52,5 +53,9 @@ public:
     // was freed); empty while none is open.
     static const std::vector<TUndoObjectPointer*>& Noted();
 };
+
+// The way from `root` down to `target`, as the JSON form's keys spell it
+// ("plan.blocks.pastoral[0].crops[1]"); empty for the root itself or an object not under it.
+std::string PathOf(TUndoObject& root, const TUndoObject& target);
 
 }  // namespace verdane

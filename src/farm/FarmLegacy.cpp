@@ -427,6 +427,7 @@ void TFarm::ReadStream(MemoryStream& s) {
     if (v > 6600) read("FAgHubID", *FAgHubID);
 
     checkCalendarYears();
+    checkRunCost();
     for (int i = 0; i < FPlans->Count(); ++i)
         ConvertOldCovers(*FPlans->GetPlan(i), TCoverForm::cfLegacy, v);
     for (std::size_t k = 0; k < convertedPoints.size(); ++k)
