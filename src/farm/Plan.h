@@ -166,12 +166,14 @@ public:
     void FillStockPeriods(TPeriodList& sender);
     void FillMonthPeriods(TPeriodList& sender);
 
-    // The farm's default expense plan when none is set; it is then set, as an undoable change.
+    // The farm's default expense plan when none is set (none when the farm has no expense plans).
+    // Reading writes nothing: the pointer stays unset, and the built-in plans are the farm's from
+    // its creation (New) or its conversion from a file older than expense plans.
     TExpensePlan* ExpensePlan();
     void SetExpensePlan(TExpensePlan* plan);
     bool UsingExpensePlan(const TExpensePlan* plan) const;
-    // The farm's first scheme when none is set (the default scheme is added to a farm that has
-    // none); the pointer itself stays unset.
+    // The farm's first scheme when none is set (none for a farm without schemes, whose farmer
+    // takes every amount as under "No Sharing"); the pointer itself stays unset.
     TDairyShare* Sharing();
     void SetSharing(TDairyShare* scheme);
 
