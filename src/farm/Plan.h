@@ -137,9 +137,11 @@ public:
     // is importing).
     void ResolveFeedsEtc();
     // The plan-wide actions (PlanActions.cpp). StripActuals strips the chosen kinds of actual
-    // records, covers then milk then calving, each as one undoable step with the plan's change
-    // notice held until the kind is done; stripped covers leave each block, as its growth
-    // input, the potential growth the block model gave with them.
+    // records, covers then milk then calving, as one undoable step (the entry names the kind, or
+    // "Actuals" for several), with the plan's change notice held until each kind is done;
+    // stripped covers leave each block, as its growth input, the potential growth the block model
+    // gave with them. Raises Error, changing nothing, on a locked plan (or one of a read-only
+    // farm).
     void StripActuals(bool covers, bool milk, bool calving);
     // Runs every mob's all-units stock list, touched first when always is set.
     void RunAllMobs(bool always);
@@ -386,7 +388,7 @@ public:
 private:
     void beforeWriteStream2();
     template <class Strip>
-    void stripKind(std::string_view element, Strip strip);
+    void stripKind(Strip strip);
     void stripCovers();
     void afterRead();
     void touchAnnualCosts();
