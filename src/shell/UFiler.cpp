@@ -37,12 +37,24 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 namespace verdane {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Resolves the transfers between the open farms after farms were opened. What the resolution makes
+// (the transfer in of a transfer out that a file did not hold yet) follows from the files
+// themselves: a farm opened unchanged still reads as saved.
+void filerResolveOpened(TFarmData& farms) {
+    std::vector<TFarm*> saved;
+    for (int i = 0; i < farms.Farms().Count(); ++i)
+        if (TFarm* farm = farms.Farms().GetFarm(i); farm->Saved()) saved.push_back(farm);
+    farms.ResolveAllTransfers();
+    for (TFarm* farm : saved) farm->SetSaved(true);
+}
 
 const char* const FilerOpenLocalFilter =
     "Verdane Dairy files (*.vdnd;*.brkd;*.vdndi;*.vdndg;*.bkdg;*.json;*.zip)|"
@@ -275,7 +287,7 @@ void TBrackelFiler::openFiles(const std::vector<std::string>& fileNames, bool re
     for (const std::string& fileName : fileNames) {
         if (openIntoNewFarm(fileName, false)) SplitPlans(farms, true);
     }
-    farms.ResolveAllTransfers();
+    filerResolveOpened(farms);
 }
 
 void TBrackelFiler::OpenGroupIndex(const std::string& indexName) {
@@ -293,7 +305,7 @@ void TBrackelFiler::OpenGroupIndex(const std::string& indexName) {
         else
             NotifyHandler::Message("File " + fileName + " not found.");
     }
-    farms.ResolveAllTransfers();
+    filerResolveOpened(farms);
 }
 
 // A group file holds the list of open farms; it opens as the group it is, every farm of it, as a
@@ -316,7 +328,7 @@ void TBrackelFiler::openGroupFile(const std::string& groupName) {
         farm.SetSaved(true);
     }
     SplitPlans(farms, true);
-    farms.ResolveAllTransfers();
+    filerResolveOpened(farms);
 }
 
 bool TBrackelFiler::OpenLocal(bool Replace) {
@@ -356,7 +368,7 @@ bool TBrackelFiler::OpenFromCache(bool Replace) {
     log("Open Cache File " + chosen.front());
     purgeUndo();
     const bool opened = openIntoNewFarm(chosen.front(), true);
-    farms.ResolveAllTransfers();
+    filerResolveOpened(farms);
     farms.Cloud().Synchronise(false, false, true);
     return opened;
 }
@@ -368,7 +380,7 @@ bool TBrackelFiler::ReopenLocal(int AIndex) {
     TFarmData& farms = root();
     const bool opened = openIntoNewFarm(entry, false);
     recent.UpdateWith(entry);
-    farms.ResolveAllTransfers();
+    filerResolveOpened(farms);
     farms.Cloud().Synchronise(false, false, true);
     return opened;
 }
@@ -408,7 +420,7 @@ bool TBrackelFiler::showCloudDialog(TCloudDialogType type) {
 void TBrackelFiler::afterCloudOpen() {
     TFarmData& farms = root();
     SplitPlans(farms, true);
-    farms.ResolveAllTransfers();
+    filerResolveOpened(farms);
     for (int i = 0; i < farms.Farms().Count(); ++i) {
         TFarm& farm = *farms.Farms().GetFarm(i);
         if (TCloudModel* model = farm.Cloud().Model()) model->UpdateFarmFromDadoRadeza(farm);
@@ -462,7 +474,7 @@ void TBrackelFiler::ReopenFromCloud(int AModelID) {
     log("Cloud Reopen");
     farm->SetSaved(true);
     SplitPlans(farms, true);
-    farms.ResolveAllTransfers();
+    filerResolveOpened(farms);
 }
 
 bool TBrackelFiler::SaveToCloud(TFarm* AFarm) {
@@ -532,6 +544,9 @@ bool TBrackelFiler::SaveAsLocal(TFarm* AFarm, bool OldFormat) {
         AFarm->SaveToFile(fileName);
     } else {
         AFarm->SaveToZipFile2(fileName);
+        // A farm without a cloud model is kept in this file, which now holds every change (so
+        // Exit asks nothing); one with a model still has them to save to the cloud.
+        if (!AFarm->Cloud().HasModel()) AFarm->SetSaved(true);
     }
     AFarm->SetConverted(false);
     VerdanePersist().Recent().UpdateWith(fileName);
