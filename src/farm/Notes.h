@@ -89,7 +89,6 @@ public:
     // that becomes the note being edited.
     void SaveEditBuffer();
 
-
 private:
     TNote FEditBuffer;
     bool FEditing = false;

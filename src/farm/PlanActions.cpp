@@ -88,10 +88,10 @@ void TPlan::StripActuals(bool covers, bool milk, bool calving) {
     if (kinds == 0) return;
     // One user action, one undo entry: a single Undo brings back every kind stripped.
     UndoLog().Add("Strip",
-                  kinds > 1  ? "Actuals"
-                  : covers ? "Actual Covers"
-                  : milk   ? "Actual Milk"
-                           : "Actual Calving",
+                  kinds > 1 ? "Actuals"
+                  : covers  ? "Actual Covers"
+                  : milk    ? "Actual Milk"
+                            : "Actual Calving",
                   "");
     if (TFarm* farm = plan_actions::snapshotFarm(*this)) farm->SaveSnapshot();
     if (covers) stripKind([this] { stripCovers(); });

@@ -79,8 +79,7 @@ std::string DropLastYearQuestion(const TMonthRange& run) {
 }
 
 std::string StripActualsLockedHint(const TFarm& farm) {
-    if (farm.ReadOnly())
-        return farm.Name() + " is open read-only: its actuals cannot be stripped.";
+    if (farm.ReadOnly()) return farm.Name() + " is open read-only: its actuals cannot be stripped.";
     return "The plan of " + farm.Name() + " is locked: its actuals cannot be stripped.";
 }
 

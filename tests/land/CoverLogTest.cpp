@@ -333,7 +333,8 @@ TEST_F(CoverLogTest, StoredLogsKeepTheirPoints) {
 
     // A block's log is one of its stored children too.
     bool stored = false;
-    for (int i = 0; i < north.ChildCount(); ++i) stored = stored || north.GetChild(i) == &north.Covers();
+    for (int i = 0; i < north.ChildCount(); ++i)
+        stored = stored || north.GetChild(i) == &north.Covers();
     EXPECT_TRUE(stored);
 
     n1->Covers().MoveYear(1);
