@@ -4,9 +4,16 @@
 #include "Common/ProgramSwitches.h"
 #include "Common/UndoLog.h"
 #include "controls/model/MenuPanel.h"
+#include "farm/Blocks.h"
+#include "farm/Enterprise.h"
+#include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/FarmFile.h"
+#include "farm/PastoralBlock.h"
+#include "farm/PastoralBlockList.h"
+#include "farm/Plan.h"
+#include "herd/MobList.h"
 #include "platform/qt/Fonts.h"
 #include "shell/FrameMenuPanel.h"
 #include "shell/FrameTreeView.h"
@@ -17,6 +24,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace verdane::test {
 namespace {
@@ -47,6 +55,18 @@ protected:
         ADD_FAILURE() << "no page " << caption;
     }
 
+    // The captions of the page menu's selectable pages, as the selection shows them.
+    static std::vector<std::string> pages(FVerdaneMainWindow& window) {
+        std::vector<std::string> captions;
+        TMenuPanel& menu = window.Form().Menu().MenuPanel1();
+        for (int i = 0; i < menu.Count(); ++i) {
+            const TMenuPanelItem& item = menu.GetItem(i);
+            if (item.Selectable() && item.Enabled() && !item.Caption().empty())
+                captions.push_back(item.Caption());
+        }
+        return captions;
+    }
+
     std::unique_ptr<FVerdaneMainWindow> m_window;
     // The breeding-value pages are diagnostic pages.
     ProgramSwitchGuard m_diagnostic{TProgramSwitch::Diagnostic, true};
@@ -73,6 +93,49 @@ TEST_F(PagesLeaveNoTrace, ShowingTheFarmsPagesOneAfterAnotherWritesNothing) {
             choose(window, page);
             EXPECT_EQ(UndoLog().RatifiedCount(), 0) << UndoLog().LastRatifiedMessage();
             EXPECT_TRUE(farm.Saved());
+        }
+    }
+    root().CloseAll();
+    UndoLog().Clear();
+}
+
+// Every page of the farm and of one object of each kind below it, shown in menu order, on the
+// farm read-only and writable (where a write would also mark it changed).
+TEST_F(PagesLeaveNoTrace, EveryPageOfTheFarmAndOfEachKindOfObjectWritesNothing) {
+    FVerdaneMainWindow& window = show();
+    for (const bool readOnly : {true, false}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "writable");
+        root().CloseAll();
+        TFarm& farm = OpenFarmFile(root(), writeSystemTwo("farms/System 2.vdnd"));
+        farm.SetReadOnly(readOnly);
+        window.Form().LoadTreeView();
+        TPlan& plan = *farm.Plan();
+        TEnterprise& enterprise = *plan.Enterprises().GetEnterprise(0);
+        const struct {
+            const char* kind;
+            TStoreObject* object;
+        } objects[] = {
+            {"farm", &farm},
+            {"block", plan.Blocks().PastoralList().GetPastoralBlock(0)},
+            {"enterprise", &enterprise},
+            {"mob", enterprise.Mobs().GetMob(0)},
+        };
+        for (const auto& object : objects) {
+            SCOPED_TRACE(object.kind);
+            UndoLog().Clear();
+            window.Form().Tree().Sel().SetSelObject(object.object);
+            settle();
+            const std::vector<std::string> captions = pages(window);
+            EXPECT_GT(captions.size(), 1U);
+            for (const std::string& page : captions) {
+                SCOPED_TRACE(page);
+                const int ratified = UndoLog().RatifiedCount();
+                farm.SetSaved(true);
+                m_clock.advance(1);
+                choose(window, page);
+                EXPECT_EQ(UndoLog().RatifiedCount(), ratified) << UndoLog().LastRatifiedMessage();
+                EXPECT_TRUE(farm.Saved());
+            }
         }
     }
     root().CloseAll();
