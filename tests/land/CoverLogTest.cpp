@@ -308,7 +308,7 @@ TEST_F(CoverLogTest, APaddockMovesToABlockByName) {
     EXPECT_EQ(plan().Paddocks().Count(), 1);
 }
 
-TEST_F(CoverLogTest, StoredLogsKeepTheirPointsAndBlocksKeepNone) {
+TEST_F(CoverLogTest, StoredLogsKeepTheirPoints) {
     const std::int32_t leap = onDay(2020, 2, 29);
     n1->Covers().SetHeightOn(leap, 8.0f);
     n1->Covers().SetMassOn(onDay(2019, 12, 1), 2300.0f);
@@ -331,8 +331,11 @@ TEST_F(CoverLogTest, StoredLogsKeepTheirPointsAndBlocksKeepNone) {
     }
     EXPECT_NE(n1->Covers().ToJSON().find("\"1 (Height)\""), std::string::npos);
 
-    // A block's log is not among its stored children.
-    for (int i = 0; i < north.ChildCount(); ++i) EXPECT_NE(north.GetChild(i), &north.Covers());
+    // A block's log is one of its stored children too.
+    bool stored = false;
+    for (int i = 0; i < north.ChildCount(); ++i)
+        stored = stored || north.GetChild(i) == &north.Covers();
+    EXPECT_TRUE(stored);
 
     n1->Covers().MoveYear(1);
     EXPECT_EQ(n1->Covers().GetPoint(0)->Date(), onDay(2021, 2, 28));

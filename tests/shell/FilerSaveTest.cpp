@@ -146,7 +146,7 @@ TEST_F(SaveChangesFirstTest, OnlyTheCurrentFarmWhenAsked) {
 
 // Saves ------------------------------------------------------------------------------------------
 
-TEST_F(FilerTest, SaveAsLocalWritesTheCurrentFormAndLeavesTheFarmUnsaved) {
+TEST_F(FilerTest, SaveAsLocalWritesTheCurrentFormAndMarksAFarmWithoutACloudModelSaved) {
     filer.New(false, false, 6, 2020);
     TFarm& farm = *root.Current();
     const std::string farmsFolder = folder("my farms");
@@ -165,7 +165,8 @@ TEST_F(FilerTest, SaveAsLocalWritesTheCurrentFormAndLeavesTheFarmUnsaved) {
     const std::string saved = farmsFolder + "/north block.vdnd";
     EXPECT_FALSE(std::filesystem::exists(farmsFolder + "/North Block.vdnd"));
     EXPECT_EQ(filerVersionOfCurrentForm(saved), CurrentFileVersion);
-    EXPECT_FALSE(farm.Saved());
+    // The file holds every change of a farm kept in local files: nothing is left to save.
+    EXPECT_TRUE(farm.Saved());
     EXPECT_TRUE(filer.SavedOK());
     EXPECT_EQ(farm.FileNameWithPath(), saved);
     EXPECT_EQ(farm.FileName(), "north block.vdnd");
@@ -179,6 +180,21 @@ TEST_F(FilerTest, SaveAsLocalWritesTheCurrentFormAndLeavesTheFarmUnsaved) {
 
     TFarmData other(nullptr);
     EXPECT_EQ(OpenFarmFile(other, saved).Name(), "north block");
+}
+
+// A farm linked to a cloud model keeps its changes to save there: a local copy leaves it unsaved.
+TEST_F(FilerTest, SaveAsLocalLeavesAFarmOfACloudModelUnsaved) {
+    TCloudFarm& cloudFarm = *root.Cloud().Farms().Add();
+    TCloudModel& model = *cloudFarm.Folders().FindOrCreateByName("Scenarios")->Models().Add();
+    TFarm& north = *root.AddFarm();
+    north.SetName("North");
+    north.Cloud().SetModel(&model);
+    north.SetSaved(false);
+    dialogs.saves = {path("North.vdnd")};
+    ASSERT_TRUE(filer.SaveAsLocal(&north, false));
+    EXPECT_TRUE(std::filesystem::exists(path("North.vdnd")));
+    EXPECT_FALSE(north.Saved());
+    north.Cloud().SetModel(nullptr);
 }
 
 TEST_F(FilerTest, TheOlderFormatMarksTheFarmSavedAndALaterSaveWritesTheCurrentVersion) {
