@@ -482,7 +482,9 @@ TEST_F(MainFormEditTest, GoOfflineIsOnWhileOnlineAndAfterOKTheSessionIsOffline) 
     EXPECT_TRUE(item("itmGoOffline").Enabled);
     EXPECT_FALSE(form().pnlOffline.Visible());
     EXPECT_FALSE(item("itmRunTeamViewer").Enabled) << "no download page is set";
-    EXPECT_EQ(item("itmRunTeamViewer").Hint, "No download page is set for remote support.");
+    EXPECT_EQ(
+        item("itmRunTeamViewer").Hint,
+        "No remote-support installer is in the program's folder and no download page is set.");
 
     std::vector<std::string> asked;
     const QuestionHandler ok([&asked](const std::string& text) {
