@@ -52,6 +52,15 @@ TEST_F(MainFormStartTest, FirstShowingShowsTheMenusRestoresLayoutsAndStartsTheTi
     ResetDisplayCurrency();
 }
 
+// A text size kept from an earlier session goes back to the size the pages are laid out for.
+TEST_F(MainFormStartTest, FirstShowingLaysTheWindowOutAtTextSizeEight) {
+    VerdanePersist().SetScreenText(11);
+    makeForm({path("farms/none.vdnd")});
+    form().FormShow();
+    EXPECT_EQ(VerdanePersist().ScreenText(), 8);
+    EXPECT_EQ(VerdanePersist().GetAsInt("ScreenText"), 8);
+}
+
 TEST_F(MainFormStartTest, SystemTwoOnTheCommandLineOpensReadOnlyAndSelected) {
     const std::string file = writeSystemTwo("farms/System 2.vdnd");
     makeForm({file});
