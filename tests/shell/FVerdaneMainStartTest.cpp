@@ -215,6 +215,18 @@ TEST_F(MainFormStartTest, OpeningAFarmWithImportedCoversSwitchesToTheWedgeMode) 
     EXPECT_FALSE(farm.Plan()->ImportFlags().Paddocks);
 }
 
+// Ctrl+O is "Open..." wherever the focus is: the window's shortcuts are the menu's.
+TEST_F(MainFormStartTest, CtrlOOpensAsOpenDoes) {
+    makeForm();
+    TFarm& farm = addFarm("Imported");
+    farm.Plan()->ImportFlags().Paddocks = true;
+    farm.Plan()->ImportFlags().Covers = true;
+    EXPECT_EQ(item("itmOpen").ShortCut, "Ctrl+O");
+    EXPECT_TRUE(form().ShortCut("Ctrl+O"));
+    EXPECT_EQ(ViewMode(), TViewMode::Wedge);
+    EXPECT_FALSE(farm.Plan()->ImportFlags().Covers);
+}
+
 TEST_F(MainFormStartTest, OpeningWithoutImportsKeepsTheProMode) {
     makeForm();
     addFarm("Plain");
