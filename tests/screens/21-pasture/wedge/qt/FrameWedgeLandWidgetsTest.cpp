@@ -4,6 +4,7 @@
 
 #include "../../WedgeFixture.h"
 #include "controls/PanelButtonWidget.h"
+#include "controls/ReportGridWidget.h"
 #include "controls/PanelWidget.h"
 #include "controls/model/CustomPanel.h"
 #include "controls/model/PanelButton.h"
