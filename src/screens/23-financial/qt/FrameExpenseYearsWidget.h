@@ -27,6 +27,10 @@ public:
 
     // Also the name, the check box, the notes and the tool bar.
     void controlsChanged() override;
+
+private:
+    // The check box in the header, in the header's text colour.
+    void placeDairyNZ();
 };
 
 }  // namespace verdane

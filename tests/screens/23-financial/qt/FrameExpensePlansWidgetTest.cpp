@@ -79,6 +79,15 @@ TEST_F(ExpensesWidget, TheSeasonEditorShowsItsLinesAndTheModelHeader) {
     auto* seasons = dynamic_cast<FrameExpenseYearsWidget*>(&plan->YearsWidget());
     ASSERT_NE(seasons, nullptr);
     ASSERT_NE(seasons->edtDairyNZ, nullptr);
+    // "Dairy NZ" lies in the seasons' header, clear of their list.
+    const auto onScreen = [](const QWidget& widget) {
+        return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+    };
+    QCheckBox& dairyNZ = *seasons->edtDairyNZ;
+    ASSERT_TRUE(dairyNZ.isVisible());
+    EXPECT_TRUE(onScreen(seasons->pnlHeader()).contains(onScreen(dairyNZ)));
+    EXPECT_FALSE(onScreen(dairyNZ).intersects(onScreen(seasons->MenuPanel1())));
+    EXPECT_GE(dairyNZ.width(), dairyNZ.sizeHint().width());
     auto* editor = dynamic_cast<FrameExpenseYearWidget*>(seasons->SubFrameWidget());
     ASSERT_NE(editor, nullptr);
     QApplication::processEvents();
