@@ -281,6 +281,7 @@ TFrameMobProperties::TFrameMobProperties()
 
     FFrame->SetMiniature(true);
     FFrame->HalfHeight = true;
+    FFrame->FitPanelHeight(FrameHeight - TFrameEventProperties::PanelBackTop);
 
     m_timer->SetEnabled(false);
     m_timer->SetInterval(1000);
