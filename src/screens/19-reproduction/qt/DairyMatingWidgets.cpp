@@ -99,6 +99,8 @@ DairyMatingWidget::DairyMatingWidget(TFrameDairyMating& model, QWidget* parent)
     btnDB->setArrowType(Qt::DownArrow);
     btnDB->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     btnDB->setGeometry(0, 1, 50, MatingBarHeight - 2);
+    // The caption is centred over the bar at every width the layout gives it.
+    pnlCalvingPattern->installEventFilter(this);
     frontLayout->addWidget(pnlCalvingPattern);
 
     FairReportSubmission = new ReportGridWidget(model.FairReportSubmission(), PanelFront);
@@ -134,6 +136,8 @@ void DairyMatingWidget::openDBMenu() {
 }
 
 bool DairyMatingWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && watched == pnlCalvingPattern)
+        lblCalvingPattern->setGeometry(0, 0, pnlCalvingPattern->width(), MatingBarHeight);
     // The grid lays its columns out as it paints: the button follows once it has.
     if (event->type() == QEvent::Paint && watched == &FairReportSubmission->paintPanel()) {
         const QPointer<DairyMatingWidget> guard(this);
@@ -160,6 +164,7 @@ void DairyMatingWidget::placeDBButton() {
 void DairyMatingWidget::showModel() {
     if (m_isShowing) return;
     m_isShowing = true;
+    m_mating.FitPanelToTable();
     EventPropertiesWidget::showModel();
     TFrameDairyMating& model = m_mating;
     ShowMatingCheck(*chkMated, model.chkMated());
