@@ -160,7 +160,10 @@ void FrameLocationWidget::showModel() {
     const QString face = locationColorSheet(TFrameLocation::ToolPanelColor());
     pnlAutoReturn->setStyleSheet(face);
     Panel1->setStyleSheet(face);
-    pnlAutoReturnBack->setVisible(page.Mob() != nullptr);
+    // A grazed mob's ownership places it: no return option and no drag hint.
+    pnlAutoReturnBack->setVisible(page.RelocationShown());
+    m_autoReturnFrame->control().SetVisible(page.RelocationShown());
+    m_hintFrame->control().SetVisible(page.RelocationShown());
     arrangeBars();
     FairReport().setVisible(page.ContentVisible());
     pnlEvents->showPanel(page.pnlEventsVisible(), page.pnlEventsHeight());
