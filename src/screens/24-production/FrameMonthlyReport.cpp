@@ -335,7 +335,7 @@ void TFrameMonthlyReport::Refresh() {
     if (current) FData->Fill(*FPlan);
 
     Title().SetPageName(FData->Caption() + " Management Report");
-    Title().SetObjectName(FFarm != nullptr ? FFarm->Name() : std::string());
+    Title().SetObjectName(FFarm != nullptr ? FFarm->NamePlusScenario() : std::string());
     Title().DateRange = mmrMonthText(FData->Code1(), false);
     if (FData->Code2() != FData->Code1())
         Title().DateRange += " - " + mmrMonthText(FData->Code2(), false);
