@@ -64,6 +64,8 @@ TFrameCrops1::TFrameCrops1() {
 TFrameCrops::TFrameCrops() : m_menuPanel(std::make_unique<TMenuPanel>()) {
     Title().SetPageName("Crops");
     Title().UID = 244;
+    // Its detail edits the crops: the window starts an undo entry for the page.
+    Editable = true;
     setUpPlot(Plot());
 
     m_menuPanel->OnSelect = [this](TMenuPanelItem& item) { MenuPanel1Select(item); };

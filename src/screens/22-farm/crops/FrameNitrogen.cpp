@@ -59,6 +59,8 @@ TFrameNitrogen1::TFrameNitrogen1() {
 TFrameNitrogen::TFrameNitrogen() : m_menuPanel(std::make_unique<TMenuPanel>()) {
     Title().SetPageName("Nitrogen");
     Title().UID = 326;
+    // Its detail edits the applications: the window starts an undo entry for the page.
+    Editable = true;
     setUpPlot(Plot());
 
     m_menuPanel->SetColor(Palette().ListView.Face());
