@@ -220,6 +220,14 @@ void TFrameCrops::loadLayout() {
     VerdanePersist().LoadPanel(list, cropsListLayout);
 }
 
+int TFrameCrops::MinEventsHeight() const {
+    return FFrame ? FFrame->DefaultHeight() : 0;
+}
+
+int TFrameCrops::EventsHeight() const {
+    return std::max(m_eventsHeight, MinEventsHeight());
+}
+
 void TFrameCrops::Splitter1Moved(int eventsHeight) {
     m_eventsHeight = eventsHeight;
     VerdanePersist().SavePanel(PersistedBottomHeight(m_eventsHeight), cropsEventsLayout);

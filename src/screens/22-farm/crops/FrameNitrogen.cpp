@@ -216,6 +216,14 @@ void TFrameNitrogen::loadLayout() {
     VerdanePersist().LoadPanel(list, nitrogenListLayout);
 }
 
+int TFrameNitrogen::MinEventsHeight() const {
+    return FFrame ? FFrame->DefaultHeight() : 0;
+}
+
+int TFrameNitrogen::EventsHeight() const {
+    return std::max(m_eventsHeight, MinEventsHeight());
+}
+
 void TFrameNitrogen::Splitter1Moved(int eventsHeight) {
     m_eventsHeight = eventsHeight;
     VerdanePersist().SavePanel(PersistedBottomHeight(m_eventsHeight), nitrogenEventsLayout);

@@ -148,6 +148,7 @@ void FrameCropsWidget::resizeEvent(QResizeEvent* event) {
 void FrameCropsWidget::showLayout() {
     const TFrameCrops& crops = Crops();
     m_events->setVisible(crops.EventsVisible());
+    m_events->setMinimumHeight(std::max(10, crops.MinEventsHeight()));
     const int height = std::max(m_splitter1->height(), crops.EventsHeight());
     m_splitter1->setSizes({height - crops.EventsHeight(), crops.EventsHeight()});
     const int width = std::max(m_splitter2->width(), crops.ListWidth());

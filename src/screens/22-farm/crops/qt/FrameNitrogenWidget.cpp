@@ -153,6 +153,7 @@ void FrameNitrogenWidget::resizeEvent(QResizeEvent* event) {
 void FrameNitrogenWidget::showLayout() {
     const TFrameNitrogen& nitrogen = Nitrogen();
     m_events->setVisible(nitrogen.EventsVisible());
+    m_events->setMinimumHeight(std::max(10, nitrogen.MinEventsHeight()));
     const int height = std::max(m_splitter1->height(), nitrogen.EventsHeight());
     m_splitter1->setSizes({height - nitrogen.EventsHeight(), nitrogen.EventsHeight()});
     const int width = std::max(m_splitter2->width(), nitrogen.ListWidth());
