@@ -11,7 +11,9 @@
 #include "screens/23-financial/FrameExpenseYears.h"
 #include "shell/ViewFrame.h"
 #include "shell/qt/FrameWidgetRegistry.h"
+#include "shell/qt/ToolFrames.h"
 
+#include <QHBoxLayout>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPalette>
@@ -49,11 +51,16 @@ QLabel* expenseNote(QWidget& parent, const char* text, PanelAlign align) {
 FrameExpenseYearsWidget::FrameExpenseYearsWidget(HeldView view, QWidget* parent)
     : FrameListWidget(std::move(view), parent) {
     TFrameExpenseYears& seasons = Seasons();
-    edtExpensePlanName = new TStringPanel(&pnlButtons11());
+    m_namePanel = AddToolFieldPanel(pnlButtons11(), PlanNameWidth + 2);
+    edtExpensePlanName = new TStringPanel(m_namePanel);
     edtExpensePlanName->SetCaption(seasons.ExpensePlanNameCaption());
     edtExpensePlanName->SetCaptionWidth(PlanNameCaptionWidth);
     edtExpensePlanName->SetFieldWidth(PlanNameWidth - PlanNameCaptionWidth);
-    edtExpensePlanName->resize(PlanNameWidth, PlanNameHeight);
+    edtExpensePlanName->setFixedSize(PlanNameWidth, PlanNameHeight);
+    // Centred down the tool bar at whatever height it takes.
+    auto* nameLayout = new QHBoxLayout(m_namePanel);
+    nameLayout->setContentsMargins(1, 0, 1, 0);
+    nameLayout->addWidget(edtExpensePlanName, 0, Qt::AlignLeft | Qt::AlignVCenter);
     edtExpensePlanName->OnChange = [this](TEditPanel& sender) {
         Seasons().ExpensePlanNameTyped(sender.GetText());
     };
@@ -94,7 +101,6 @@ void FrameExpenseYearsWidget::controlsChanged() {
     // The buttons' widths, then the name field, plus 2.
     const int buttons = seasons.ButtonPanelWidth() - 2;
     pnlButtons11().Frame().SetWidth(buttons + PlanNameWidth + 2);
-    edtExpensePlanName->move(buttons + 1, (pnlButtons11().height() - PlanNameHeight) / 2);
     if (edtExpensePlanName->GetText() != seasons.edtExpensePlanNameText()) {
         const TEditPanel::LoadingGuard loading(*edtExpensePlanName);
         edtExpensePlanName->SetText(seasons.edtExpensePlanNameText());

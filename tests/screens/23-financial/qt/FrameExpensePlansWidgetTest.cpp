@@ -5,6 +5,7 @@
 #include "console/UGenerator.h"
 #include "controls/NumPanel.h"
 #include "controls/ReportGridWidget.h"
+#include "controls/SmallPanelWidgets.h"
 #include "controls/StringPanel.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
@@ -88,6 +89,9 @@ TEST_F(ExpensesWidget, TheSeasonEditorShowsItsLinesAndTheModelHeader) {
     EXPECT_TRUE(onScreen(seasons->pnlHeader()).contains(onScreen(dairyNZ)));
     EXPECT_FALSE(onScreen(dairyNZ).intersects(onScreen(seasons->MenuPanel1())));
     EXPECT_GE(dairyNZ.width(), dairyNZ.sizeHint().width());
+    // The plan's name lies whole on the tool bar, after its buttons.
+    ASSERT_NE(seasons->edtExpensePlanName, nullptr);
+    EXPECT_TRUE(onScreen(seasons->pnlButtons11()).contains(onScreen(*seasons->edtExpensePlanName)));
     auto* editor = dynamic_cast<FrameExpenseYearWidget*>(seasons->SubFrameWidget());
     ASSERT_NE(editor, nullptr);
     QApplication::processEvents();
