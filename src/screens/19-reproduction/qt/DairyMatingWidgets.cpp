@@ -138,13 +138,16 @@ void DairyMatingWidget::openDBMenu() {
 bool DairyMatingWidget::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize && watched == pnlCalvingPattern)
         lblCalvingPattern->setGeometry(0, 0, pnlCalvingPattern->width(), MatingBarHeight);
-    // The grid lays its columns out as it paints: the button follows once it has.
+    // The grid lays its columns out and learns its rows' heights as it paints: the button and
+    // the card's height follow once it has.
     if (event->type() == QEvent::Paint && watched == &FairReportSubmission->paintPanel()) {
         const QPointer<DairyMatingWidget> guard(this);
         QMetaObject::invokeMethod(
             this,
             [guard] {
-                if (guard) guard->placeDBButton();
+                if (!guard) return;
+                guard->placeDBButton();
+                guard->fitToTable();
             },
             Qt::QueuedConnection);
     }
@@ -159,6 +162,11 @@ void DairyMatingWidget::placeDBButton() {
         pnlCalvingPattern->parentWidget(), QPoint(column, 0));
     const QPoint place(origin.x() - pnlCalvingPattern->x(), 1);
     if (btnDB->pos() != place) btnDB->move(place);
+}
+
+void DairyMatingWidget::fitToTable() {
+    const int needed = m_mating.FairReportSubmission().MinHeightWithoutScrolling();
+    if (FairReportSubmission->minimumHeight() != needed) showModel();
 }
 
 void DairyMatingWidget::showModel() {

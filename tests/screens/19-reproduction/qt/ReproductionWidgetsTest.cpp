@@ -131,7 +131,11 @@ TEST_F(ReproductionWidgets, EveryMatingsCardShowsItsCalvingPatternWhole) {
             auto* detail = dynamic_cast<DairyMatingWidget*>(list.DetailWidget());
             ASSERT_NE(detail, nullptr);
             QApplication::processEvents();
+            // The table's rows have their heights once it has painted.
+            detail->grab();
+            QApplication::processEvents();
             ReportGridWidget& grid = *detail->FairReportSubmission;
+            EXPECT_GT(grid.grid().MinHeightWithoutScrolling(), 20);
             EXPECT_GE(grid.height(), grid.grid().MinHeightWithoutScrolling());
             const QRect inCard(grid.mapTo(detail->PanelBack, QPoint(0, 0)), grid.size());
             EXPECT_TRUE(detail->PanelBack->rect().contains(inCard))
