@@ -89,8 +89,11 @@ TEST_F(ExpensesWidget, TheSeasonEditorShowsItsLinesAndTheModelHeader) {
     EXPECT_TRUE(onScreen(seasons->pnlHeader()).contains(onScreen(dairyNZ)));
     EXPECT_FALSE(onScreen(dairyNZ).intersects(onScreen(seasons->MenuPanel1())));
     EXPECT_GE(dairyNZ.width(), dairyNZ.sizeHint().width());
-    // The plan's name lies whole on the tool bar, after its buttons.
+    // The plan's name lies whole on the tool bar, after its buttons, also once the bar has
+    // sized itself to what it holds again.
     ASSERT_NE(seasons->edtExpensePlanName, nullptr);
+    QEvent relayout(QEvent::LayoutRequest);
+    QApplication::sendEvent(&seasons->pnlButtons11(), &relayout);
     EXPECT_TRUE(onScreen(seasons->pnlButtons11()).contains(onScreen(*seasons->edtExpensePlanName)));
     auto* editor = dynamic_cast<FrameExpenseYearWidget*>(seasons->SubFrameWidget());
     ASSERT_NE(editor, nullptr);
