@@ -345,7 +345,9 @@ void TSortableCoverLogList::Sort() {
     const std::int32_t day = Date;
     // Below 0 when a comes first by the key alone, above 0 when b does.
     const auto order = [this, day](const TCoverLog* a, const TCoverLog* b) -> int {
-        const auto compare = [](const auto& x, const auto& y) { return x < y ? -1 : y < x ? 1 : 0; };
+        const auto compare = [](const auto& x, const auto& y) {
+            return x < y ? -1 : y < x ? 1 : 0;
+        };
         switch (FSortBy) {
             case TCoverSort::csBlock: {
                 const int block = compare(a->BlockName(), b->BlockName());
@@ -368,12 +370,11 @@ void TSortableCoverLogList::Sort() {
     // Paddocks equal by the key (all at walk order 0, say) follow their names, so that the list
     // is in an order the user can see; the frozen order of the tags stays as it is.
     const bool byNameWithin = FSortBy != TCoverSort::csTag;
-    std::stable_sort(FLogs.begin(), FLogs.end(),
-                     [&](const TCoverLog* a, const TCoverLog* b) {
-                         const int first = order(a, b);
-                         if (first != 0) return descending ? first > 0 : first < 0;
-                         return byNameWithin && a->Name() < b->Name();
-                     });
+    std::stable_sort(FLogs.begin(), FLogs.end(), [&](const TCoverLog* a, const TCoverLog* b) {
+        const int first = order(a, b);
+        if (first != 0) return descending ? first > 0 : first < 0;
+        return byNameWithin && a->Name() < b->Name();
+    });
 }
 
 // The log --------------------------------------------------------------------------------------

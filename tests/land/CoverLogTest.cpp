@@ -303,10 +303,10 @@ TEST_F(CoverLogTest, PaddocksEqualByTheKeyFollowTheirNames) {
         const char* names;
     };
     // Every walk order is 0 and no paddock has a cover on the day.
-    for (const Case& c : {Case{TCoverSort::csWalk, false, "N1 N2 S1 "},
-                          Case{TCoverSort::csWalk, true, "N1 N2 S1 "},
-                          Case{TCoverSort::csCover, false, "N1 N2 S1 "},
-                          Case{TCoverSort::csCover, true, "N1 N2 S1 "}}) {
+    for (const Case& c :
+         {Case{TCoverSort::csWalk, false, "N1 N2 S1 "}, Case{TCoverSort::csWalk, true, "N1 N2 S1 "},
+          Case{TCoverSort::csCover, false, "N1 N2 S1 "},
+          Case{TCoverSort::csCover, true, "N1 N2 S1 "}}) {
         SCOPED_TRACE(static_cast<int>(c.key) * 2 + (c.reversed ? 1 : 0));
         TSortableCoverLogList list;
         list.FillFromLogList(source);

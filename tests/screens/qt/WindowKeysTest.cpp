@@ -1,8 +1,8 @@
 // Keys typed into pages of the main window, shown offscreen: what a user pressing them sees.
 #include "../../shell/FVerdaneMainTestSupport.h"
+#include "Common/ProgramSwitches.h"
 #include "cloud/CloudConnect.h"
 #include "cloud/CloudData.h"
-#include "Common/ProgramSwitches.h"
 #include "controls/ReportGridWidget.h"
 #include "controls/model/ButtonBar.h"
 #include "controls/model/MenuPanel.h"
@@ -116,8 +116,8 @@ struct FeedTablePage {
     const char* page;
 };
 
-class WindowFeedTableKeys : public WindowKeys, public ::testing::WithParamInterface<FeedTablePage> {
-};
+class WindowFeedTableKeys : public WindowKeys,
+                            public ::testing::WithParamInterface<FeedTablePage> {};
 
 TEST_P(WindowFeedTableKeys, TypingOnAllSaysToSelectMilkersOrDries) {
     showPage(GetParam().mode, GetParam().object, GetParam().page);
@@ -154,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(Pages, WindowFeedTableKeys,
                          ::testing::Values(FeedTablePage{TViewMode::Pro, "Cows", "Performance"},
                                            FeedTablePage{TViewMode::Wedge, "System 2", "Animals"}),
                          [](const ::testing::TestParamInfo<FeedTablePage>& info) {
-                             return std::string(info.param.mode == TViewMode::Pro ? "Pro" : "Wedge");
+                             return std::string(info.param.mode == TViewMode::Pro ? "Pro"
+                                                                                  : "Wedge");
                          });
 
 }  // namespace

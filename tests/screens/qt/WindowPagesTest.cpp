@@ -77,8 +77,7 @@ void PrintTo(const WalkPart& part, std::ostream* os) {
 // Faults outside the plots that the walk finds and that are not mended yet, as
 // "part | object | page | finding". Each is a fault to mend, not an allowance: when one is
 // mended its line goes, and a line the walk no longer finds fails the test.
-const std::set<std::string> KnownFaults = {
-};
+const std::set<std::string> KnownFaults = {};
 
 bool isNodeOfPart(const TTreeNode& node, WalkNodes nodes) {
     if (node.Data == nullptr) return false;

@@ -137,8 +137,8 @@ void checkWholeEditor(TPastoralBlock& block) {
         if (!shown->isVisibleTo(&events) || !shown->findChildren<QWidget*>().isEmpty()) continue;
         const QRect box(shown->mapTo(&events, QPoint(0, 0)), shown->size());
         auto* label = dynamic_cast<QLabel*>(shown);
-        const std::string name = label != nullptr ? label->text().toStdString()
-                                                  : shown->metaObject()->className();
+        const std::string name =
+            label != nullptr ? label->text().toStdString() : shown->metaObject()->className();
         if (box.bottom() > events.rect().bottom()) cut.push_back(name + " below the panel");
         if (label != nullptr && label->height() < label->sizeHint().height())
             cut.push_back(name + " shorter than its text");
