@@ -224,7 +224,7 @@ int TFrameCrops::MinEventsHeight() const {
     return FFrame ? FFrame->DefaultHeight() : 0;
 }
 
-int TFrameCrops::EventsHeight() const {
+int TFrameCrops::ShownEventsHeight() const {
     return std::max(m_eventsHeight, MinEventsHeight());
 }
 

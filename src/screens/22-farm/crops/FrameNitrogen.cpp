@@ -220,7 +220,7 @@ int TFrameNitrogen::MinEventsHeight() const {
     return FFrame ? FFrame->DefaultHeight() : 0;
 }
 
-int TFrameNitrogen::EventsHeight() const {
+int TFrameNitrogen::ShownEventsHeight() const {
     return std::max(m_eventsHeight, MinEventsHeight());
 }
 

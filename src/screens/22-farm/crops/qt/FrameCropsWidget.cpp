@@ -149,8 +149,8 @@ void FrameCropsWidget::showLayout() {
     const TFrameCrops& crops = Crops();
     m_events->setVisible(crops.EventsVisible());
     m_events->setMinimumHeight(std::max(10, crops.MinEventsHeight()));
-    const int height = std::max(m_splitter1->height(), crops.EventsHeight());
-    m_splitter1->setSizes({height - crops.EventsHeight(), crops.EventsHeight()});
+    const int height = std::max(m_splitter1->height(), crops.ShownEventsHeight());
+    m_splitter1->setSizes({height - crops.ShownEventsHeight(), crops.ShownEventsHeight()});
     const int width = std::max(m_splitter2->width(), crops.ListWidth());
     m_splitter2->setSizes({crops.ListWidth(), width - crops.ListWidth()});
 }

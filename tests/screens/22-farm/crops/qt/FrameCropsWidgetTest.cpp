@@ -83,7 +83,7 @@ void checkLandMapLayout(TPastoralBlock& block) {
     EXPECT_TRUE(widget->MapPage().isVisible());
     EXPECT_FALSE(widget->FairReport().isVisible());
     EXPECT_TRUE(widget->Events().isVisible());
-    EXPECT_EQ(widget->Splitter1().sizes().value(1), screen.EventsHeight());
+    EXPECT_EQ(widget->Splitter1().sizes().value(1), screen.ShownEventsHeight());
     EXPECT_EQ(widget->Splitter2().sizes().value(0), screen.ListWidth());
 
     widget->btnTable().Button().Click();
