@@ -108,6 +108,9 @@ std::string filerCurrentExtension(const std::string& fileName) {
 
 // The farm's file name, else its name, else "changes": what the save-changes prompt names.
 std::string filerPromptName(TFarm& farm) {
+    // A scenario shares its farm's name and often its file: only the scenario's name tells it
+    // apart.
+    if (!farm.ScenarioName().empty()) return farm.NamePlusScenario();
     if (!farm.FileName().empty()) return farm.FileName();
     if (!farm.Name().empty()) return farm.Name();
     return "changes";

@@ -52,6 +52,15 @@ TEST_F(MainFormStartTest, FirstShowingShowsTheMenusRestoresLayoutsAndStartsTheTi
     ResetDisplayCurrency();
 }
 
+// A text size kept from an earlier session goes back to the size the pages are laid out for.
+TEST_F(MainFormStartTest, FirstShowingLaysTheWindowOutAtTextSizeEight) {
+    VerdanePersist().SetScreenText(11);
+    makeForm({path("farms/none.vdnd")});
+    form().FormShow();
+    EXPECT_EQ(VerdanePersist().ScreenText(), 8);
+    EXPECT_EQ(VerdanePersist().GetAsInt("ScreenText"), 8);
+}
+
 TEST_F(MainFormStartTest, SystemTwoOnTheCommandLineOpensReadOnlyAndSelected) {
     const std::string file = writeSystemTwo("farms/System 2.vdnd");
     makeForm({file});
@@ -224,6 +233,18 @@ TEST_F(MainFormStartTest, OpeningAFarmWithImportedCoversSwitchesToTheWedgeMode) 
     EXPECT_EQ(form().Tree().LastView().GetByCode(u'F').Value(), "Covers");
     EXPECT_FALSE(farm.Plan()->ImportFlags().Covers);
     EXPECT_FALSE(farm.Plan()->ImportFlags().Paddocks);
+}
+
+// Ctrl+O is "Open..." wherever the focus is: the window's shortcuts are the menu's.
+TEST_F(MainFormStartTest, CtrlOOpensAsOpenDoes) {
+    makeForm();
+    TFarm& farm = addFarm("Imported");
+    farm.Plan()->ImportFlags().Paddocks = true;
+    farm.Plan()->ImportFlags().Covers = true;
+    EXPECT_EQ(item("itmOpen").ShortCut, "Ctrl+O");
+    EXPECT_TRUE(form().ShortCut("Ctrl+O"));
+    EXPECT_EQ(ViewMode(), TViewMode::Wedge);
+    EXPECT_FALSE(farm.Plan()->ImportFlags().Covers);
 }
 
 TEST_F(MainFormStartTest, OpeningWithoutImportsKeepsTheProMode) {

@@ -135,6 +135,23 @@ TEST_F(SaveChangesFirstTest, ACancelledSaveStopsTheQuestions) {
     EXPECT_EQ(dialogs.asked, std::vector<std::string>{"North"});
 }
 
+// A scenario is asked about by its farm's name with its scenario, whether it has a file or not.
+TEST_F(SaveChangesFirstTest, AScenarioIsAskedAboutByItsScenarioName) {
+    TFarm* scenario = root.AddFarm();
+    scenario->SetName("North");
+    scenario->SetScenarioName("High n");
+    scenario->SetSaved(false);
+    TFarm* filed = root.AddFarm();
+    filed->SetName("South");
+    filed->SetScenarioName("Dry");
+    filed->SetFileName("South.vdnd");
+    filed->SetSaved(false);
+    dialogs.answers.assign(4, TSaveChangesPrompt::DiscardChanges);
+    EXPECT_TRUE(filer.SaveChangesFirst(false));
+    EXPECT_EQ(dialogs.asked,
+              (std::vector<std::string>{"North", "South.vdnd", "North - High n", "South - Dry"}));
+}
+
 TEST_F(SaveChangesFirstTest, OnlyTheCurrentFarmWhenAsked) {
     dialogs.answers = {TSaveChangesPrompt::DiscardChanges};
     EXPECT_TRUE(filer.SaveChangesFirst(true));

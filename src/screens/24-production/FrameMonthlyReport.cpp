@@ -321,7 +321,7 @@ void TFrameMonthlyReport::Refresh() {
     if (current) FData->Fill(*FPlan);
 
     Title().SetPageName(FData->Caption() + " Management Report");
-    Title().SetObjectName(FFarm != nullptr ? FFarm->Name() : std::string());
+    Title().SetObjectName(FFarm != nullptr ? FFarm->NamePlusScenario() : std::string());
     Title().DateRange = mmrMonthText(FData->FirstMonth(), false);
     if (FData->LastMonth() != FData->FirstMonth())
         Title().DateRange += " - " + mmrMonthText(FData->LastMonth(), false);

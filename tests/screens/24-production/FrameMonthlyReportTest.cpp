@@ -152,9 +152,11 @@ TEST(MonthlyReportThirdCaption, NamesTheThirdsOfEachMonth) {
 }
 
 TEST_F(MonthlyReportScreen, ThreeMonthsTitleTheReportAndGiveTenThirdsColumns) {
+    // A scenario's report names the scenario.
+    m_farm.SetScenarioName("High n");
     auto screen = openCurrent(202007, 202009);
     EXPECT_EQ(screen->Title().PageName(), "Jul - Sep 2020 Management Report");
-    EXPECT_EQ(screen->Title().ObjectName(), m_farm.Name());
+    EXPECT_EQ(screen->Title().ObjectName(), m_farm.Name() + " - High n");
     EXPECT_EQ(screen->Title().DateRange, "Jul 20 - Sep 20");
     EXPECT_EQ(screen->HeaderCaption(), "Create New Report");
     const std::pair<RAdudIvaruv*, const char*> grids[] = {
