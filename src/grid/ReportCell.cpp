@@ -179,8 +179,11 @@ std::string TReportCell::CommaFreeText() const {
 
 namespace {
 
-// "-1,234,567.89": digits grouped by threes with commas, an optional sign and decimals.
+// "-1,234,567.89" or "(1,234,567.89)": digits grouped by threes with commas, an optional sign or
+// enclosing brackets and decimals.
 bool isGroupedNumber(std::string_view text) {
+    if (text.size() > 2 && text.front() == '(' && text.back() == ')')
+        text = text.substr(1, text.size() - 2);
     std::size_t i = text.empty() || text[0] != '-' ? 0 : 1;
     const std::size_t first = i;
     while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;

@@ -162,14 +162,16 @@ TEST(GridTextFile, ACSVReaderGetsTextsWithCommasAndQuotesBack) {
     s.band(0, TBandType::btData, 3,
            {{"Cows, R2", "Bob \"Big\" Farm", "1,234"},
             {"a,b,c", "kg DM/cow\"kg DM/ha", "-12.5"},
-            {"12,5%", "1,2345", "1,234,567.8"}});
+            {"12,5%", "1,2345", "1,234,567.8"},
+            {"(134,308)", "(1,2)", "(12,345"}});
     s.grid.GetGroups(0).BlankRowAfter = false;
     const Records expected = {{"Mob", "Farm, unit", "Head"},
                               {"Cows, R2", "Bob \"Big\" Farm", "1234"},
                               {"a,b,c", "kg DM/cow\"kg DM/ha", "-12.5"},
-                              {"12,5%", "1,2345", "1234567.8"}};
+                              {"12,5%", "1,2345", "1234567.8"},
+                              {"(134308)", "(1,2)", "(12,345"}};
     Records fileRecords = readCSV(s.file(false, "Caption, with comma", ""));
-    ASSERT_EQ(fileRecords.size(), 7u);
+    ASSERT_EQ(fileRecords.size(), 8u);
     EXPECT_EQ(fileRecords[0], std::vector<std::string>{"Caption, with comma"});
     EXPECT_EQ(fileRecords[1], std::vector<std::string>{"Stock for Smith, J and Sons"});
     EXPECT_EQ(fileRecords[2], std::vector<std::string>{""});
