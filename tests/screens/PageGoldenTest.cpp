@@ -22,12 +22,14 @@
 #include "shell/DisplayFrameController.h"
 #include "shell/FrameClassRegistry.h"
 #include "shell/FrameDisplay.h"
+#include "shell/WarningPanel.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -162,6 +164,27 @@ TEST_P(PageGoldenTest, EveryPageWithAScreenDumpsAsItsGoldenFile) {
                 std::filesystem::remove(entry.path());
             else
                 ADD_FAILURE() << "no page dumps as " << file;
+        }
+}
+
+// A standard farm is what a new user opens first: no page of it warns of missing inputs. The
+// off-farm mobs' note is a fact about them, and their grazing contract is the user's to choose.
+TEST_P(PageGoldenTest, EveryPageOpensWithoutAWarning) {
+    const std::set<std::string> notes = {
+        "NB: This off-farm mob does not contribute to farm intake or cover.",
+        "No contract selected"};
+    const TDisplayFrameController controller;
+    for (const std::string& page : pagesWithAScreen())
+        for (const auto& [objectName, object] : objects()) {
+            const TFrameDisplayClass* viewClass = controller.FrameByName(object, -1, page);
+            if (viewClass == nullptr || !viewClass->Create) continue;
+            const std::unique_ptr<TFrameDisplay> view = viewClass->Create();
+            view->SetSelObject(object);
+            view->SetSelUnit(-1);
+            for (int i = 0; i < view->PanelWarning().Count(); ++i)
+                if (const std::string& text = view->PanelWarning().GetWarning(i).Caption;
+                    notes.count(text) == 0)
+                    ADD_FAILURE() << page << " of " << objectName << ": " << text;
         }
 }
 
