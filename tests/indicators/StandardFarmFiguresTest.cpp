@@ -3,12 +3,14 @@
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/Plan.h"
+#include "indicators/NBData.h"
 #include "indicators/PhysicalSumm.h"
 #include "pasture/PastureSettings.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <ostream>
 #include <string>
 
@@ -77,6 +79,36 @@ TEST_P(StandardFarmFigures, ThePhysicalSummarysFeedTotalsAreTheirParts) {
         EXPECT_NEAR(g.total.PerMilker(), parts(&TPhysicalSummField::PerMilker),
                     1e-4 * g.total.PerMilker());
     }
+}
+
+// The nitrogen balance: every feed bought has its crude protein, each row closes (in less out is
+// the balance) and the months add to the season.
+TEST_P(StandardFarmFigures, TheNitrogenBalanceRowsCloseAndItsMonthsAddUp) {
+    TNBData data;
+    data.FillFromPlan(*m_farm.Plan(), -1, 100.0f);
+    EXPECT_EQ(data.MissingCP, 0) << data.MissingCPName;
+    ASSERT_EQ(data.Months.Count(), 12);
+    const auto closes = [](const TNBPeriod& p) {
+        const float scale = 1e-4f * (1.0f + std::fabs(p.TotalIn()) + std::fabs(p.TotalOut()));
+        EXPECT_NEAR(p.TotalIn(), static_cast<double>(p.Fert) + p.LwtIn + p.SuppIn, scale);
+        EXPECT_NEAR(p.TotalOut(), static_cast<double>(p.Milk) + p.LwtOut + p.SuppOut, scale);
+        EXPECT_NEAR(p.Net(), static_cast<double>(p.TotalIn()) - p.TotalOut(), scale);
+    };
+    using Field = float TNBPeriod::*;
+    const Field fields[] = {&TNBPeriod::Fert, &TNBPeriod::SuppIn, &TNBPeriod::SuppOut,
+                            &TNBPeriod::Milk, &TNBPeriod::LwtIn,  &TNBPeriod::LwtOut};
+    double sums[std::size(fields)] = {};
+    for (int m = 0; m < data.Months.Count(); ++m) {
+        const TNBPeriod& month = *data.Months.GetPeriod(m);
+        SCOPED_TRACE(month.MonthCode);
+        closes(month);
+        for (std::size_t f = 0; f < std::size(fields); ++f) sums[f] += month.*fields[f];
+    }
+    closes(data.Display);
+    for (std::size_t f = 0; f < std::size(fields); ++f)
+        EXPECT_NEAR(data.Display.*fields[f], sums[f], 1e-4 * (1.0 + std::fabs(sums[f]))) << f;
+    EXPECT_GT(data.Display.Fert, 0.0f);
+    EXPECT_GT(data.Display.Milk, 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(StandardFarms, StandardFarmFigures, ::testing::ValuesIn(StandardFarms),

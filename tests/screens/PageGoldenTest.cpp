@@ -5,6 +5,7 @@
 // (VERDANE_REGENERATE_PAGES=1).
 #include "../farm/FarmTestSupport.h"
 #include "../platform/ScratchFolder.h"
+#include "Common/Calendar.h"
 #include "console/UGenerator.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
@@ -19,6 +20,8 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FileIO.h"
+#include "reports/StockRecRow.h"
+#include "screens/18-herd/FrameStockRec.h"
 #include "shell/DisplayFrameController.h"
 #include "shell/FrameClassRegistry.h"
 #include "shell/FrameDisplay.h"
@@ -186,6 +189,43 @@ TEST_P(PageGoldenTest, EveryPageOpensWithoutAWarning) {
                     notes.count(text) == 0)
                     ADD_FAILURE() << page << " of " << objectName << ": " << text;
         }
+}
+
+// Per class and in total: open, less aged out, plus aged in and weaned, less deaths, plus
+// purchases, less sales, plus transfers in, less transfers out, is the close, and the close is
+// the head at the end of the last month; the total row is its classes'.
+TEST_P(PageGoldenTest, TheStockReconciliationCloses) {
+    TFrameStockRec view;
+    view.SetSelObject(&m_farm);
+    const TStockRecRowList& rows = view.Rows();
+    ASSERT_GE(rows.Count(), 2);
+    const TMonthList& months = m_farm.FarmCal()->Display()->Months();
+    const std::int32_t last = months.GetMonth(months.Count() - 1)->Code();
+    TStockRecRow sums;
+    for (int i = 0; i < rows.Count(); ++i) {
+        const TStockRecRow& row = *rows.GetRow(i);
+        if (row.IsBlank) continue;
+        SCOPED_TRACE(row.Caption);
+        EXPECT_EQ(row.Open - row.AgeOut + row.AgeIn + row.Born - row.Die + row.Buy - row.Sell +
+                      row.TrIn - row.TrOut,
+                  row.Close);
+        EXPECT_EQ(row.GetByMonth(last), row.Close);
+        if (row.IsTotal) {
+            for (const auto field :
+                 {&TStockRecRow::Open, &TStockRecRow::AgeOut, &TStockRecRow::AgeIn,
+                  &TStockRecRow::Born, &TStockRecRow::Die, &TStockRecRow::Buy, &TStockRecRow::Sell,
+                  &TStockRecRow::TrIn, &TStockRecRow::TrOut, &TStockRecRow::Close})
+                EXPECT_EQ(row.*field, sums.*field);
+            continue;
+        }
+        for (const auto field :
+             {&TStockRecRow::Open, &TStockRecRow::AgeOut, &TStockRecRow::AgeIn, &TStockRecRow::Born,
+              &TStockRecRow::Die, &TStockRecRow::Buy, &TStockRecRow::Sell, &TStockRecRow::TrIn,
+              &TStockRecRow::TrOut, &TStockRecRow::Close})
+            sums.*field += row.*field;
+    }
+    EXPECT_GT(sums.Close, 0);
+    EXPECT_GT(sums.Sell, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(StandardFarms, PageGoldenTest, ::testing::ValuesIn(StandardFarms),
