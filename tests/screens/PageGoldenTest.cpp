@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -226,6 +228,80 @@ TEST_P(PageGoldenTest, TheStockReconciliationCloses) {
     }
     EXPECT_GT(sums.Close, 0);
     EXPECT_GT(sums.Sell, 0);
+}
+
+// The records of a page dump: fields split at commas outside double quotes, quotes undoubled.
+std::vector<std::vector<std::string>> dumpRecords(const std::string& text) {
+    std::vector<std::vector<std::string>> records(1, std::vector<std::string>(1));
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        std::vector<std::string>& record = records.back();
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                record.back() += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                record.back() += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            record.emplace_back();
+        } else if (c == '\n') {
+            records.emplace_back(1);
+        } else if (c != '\r') {
+            record.back() += c;
+        }
+    }
+    return records;
+}
+
+bool isWholeNumber(const std::string& field) {
+    const std::size_t digits = !field.empty() && field[0] == '-' ? 1 : 0;
+    return field.size() > digits &&
+           std::all_of(field.begin() + static_cast<std::ptrdiff_t>(digits), field.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The farm's statements reconcile: every cash-flow row's months add to its total (each month
+// rounded), and the cash surplus less the owned run-off adjustment and depreciation, with the
+// changes of livestock and capital value, is the economic farm surplus; the farm working
+// expenses are the cash operating expenses and the run-off adjustment.
+TEST_P(PageGoldenTest, TheFarmsStatementsReconcile) {
+    const TDisplayFrameController controller;
+    const auto dump = [&](const std::string& page) {
+        std::ostringstream out;
+        EXPECT_EQ(controller.DataDumpPage(&m_farm, -1, "", page, false, false, out),
+                  TPageDumpResult::Written)
+            << page;
+        return dumpRecords(out.str());
+    };
+    long surplus = 0;
+    long operating = 0;
+    int rows = 0;
+    for (const std::vector<std::string>& r : dump("cash flow")) {
+        if (r.size() < 16 || !isWholeNumber(r[3]) || !isWholeNumber(r[15])) continue;
+        ++rows;
+        long months = 0;
+        for (int m = 3; m < 15; ++m) months += std::stol(r[static_cast<std::size_t>(m)]);
+        EXPECT_NEAR(months, std::stol(r[15]), 6) << r[0] << r[1] << r[2];
+        if (r[0] == "Cash Surplus/Deficit") surplus = std::stol(r[15]);
+        if (r[1] == "Total Cash Operating Expenses") operating = std::stol(r[15]);
+    }
+    EXPECT_GT(rows, 20);
+    std::map<std::string, long> pl;
+    for (const std::vector<std::string>& r : dump("profit & loss"))
+        if (r.size() >= 4 && isWholeNumber(r[3]))
+            pl[!r[2].empty() ? r[2] : !r[1].empty() ? r[1] : r[0]] = std::stol(r[3]);
+    ASSERT_EQ(pl.count("Economic Farm Surplus (EFS)"), 1u);
+    const long changes = pl["Change in Livestock Value"] + pl["Capital Value Change"];
+    EXPECT_NEAR(surplus - pl["Owned Run-Off Adj."] - pl["Depreciation"] + changes,
+                pl["Economic Farm Surplus (EFS)"], 3);
+    EXPECT_NEAR(operating + pl["Owned Run-Off Adj."], pl["Total Farm Working Expenses"], 2);
+    EXPECT_GT(surplus, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(StandardFarms, PageGoldenTest, ::testing::ValuesIn(StandardFarms),
