@@ -39,12 +39,16 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 namespace verdane {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The missing farms of a group index the message names; the others are counted.
+constexpr std::size_t GroupIndexMissingShown = 20;
 
 const char* const FilerOpenLocalFilter =
     "Verdane Dairy files (*.vdnd;*.brkd;*.vdndi;*.vdndg;*.bkdg;*.json;*.zip)|"
@@ -320,20 +324,33 @@ void TBrackelFiler::openFiles(const std::vector<std::string>& fileNames, bool re
 
 void TBrackelFiler::OpenGroupIndex(const std::string& indexName) {
     TFarmData& farms = root();
+    // Read once, before anything is closed: an index that cannot be read changes nothing.
+    const IniContents index = IniFile(indexName).Read();
     farms.CloseAll();
     const WaitCursor busy;
-    const IniFile index(indexName);
     const std::string folder = filerFolderOf(indexName);
     const int count = static_cast<int>(index.ReadSection("Farms").size());
+    std::vector<std::string> missing;
     for (int i = 0; i < count; ++i) {
         const std::string entry = index.ReadString("Farms", "Farm" + std::to_string(i), "");
         const std::string fileName = filerResolveEntry(entry, folder);
         if (filerIsFile(fileName))
             openIntoNewFarm(fileName, false);
         else
-            NotifyHandler::Message("File " + fileName + " not found.");
+            missing.push_back(fileName);
     }
     farms.ResolveAllTransfers();
+    // The farms that did not open are named together, after those that did.
+    if (missing.size() == 1) {
+        NotifyHandler::Message("File " + missing.front() + " not found.");
+    } else if (!missing.empty()) {
+        std::string text = "These files of the group index were not found:";
+        const std::size_t shown = std::min(missing.size(), GroupIndexMissingShown);
+        for (std::size_t i = 0; i < shown; ++i) text += "\n" + missing[i];
+        if (missing.size() > shown)
+            text += "\n... and " + std::to_string(missing.size() - shown) + " more.";
+        NotifyHandler::Message(text);
+    }
 }
 
 // A group file holds the list of open farms; it opens as the group it is, every farm of it, as a

@@ -48,8 +48,10 @@ public:
     // Loads one file into a farm already added to the root.
     bool OpenFileInto(const std::string& AFileName, TFarm& AFarm, bool Padding, bool ReadOnly);
     bool OpenFromCache(bool Replace);
-    // The open farms replaced by those a group index lists, each not read-only; a listed file
-    // that is missing is reported and passed over.
+    // The open farms replaced by those a group index lists, each not read-only; the index is
+    // read once. The listed files that are missing (or no regular files) are passed over and
+    // named together in one message afterwards. An index that cannot be read raises FileError
+    // and closes nothing.
     void OpenGroupIndex(const std::string& indexName);
     // The open farms replaced by every farm of a group file, each not read-only.
     void openGroupFile(const std::string& groupName);

@@ -84,20 +84,20 @@ TEST_F(CloudServiceFaultsTest, AReplyOverTheCapFailsClearlyWithinBoundedMemory) 
         connect->Authenticate();
         connect->URL = "files/8";
         bool isOK = true;
-        const testing::PeakResidentGrowth growth;
+        const testing::PeakMemoryProbe growth;
         {
             std::string text;
             MemoryStream stream;
             isOK = row.isStream ? connect->Get2(stream) : connect->Get1(text);
         }
-        const std::int64_t peak = growth.Bytes();
+        const std::int64_t peak = growth.Growth();
         EXPECT_FALSE(isOK);
         EXPECT_NE(connect->ErrMessage().find("larger than 1 MB"), std::string::npos)
             << connect->ErrMessage();
         EXPECT_NE(connect->ErrMessage().find("CloudMaxReplyMB"), std::string::npos)
             << connect->ErrMessage();
 #if !defined(__SANITIZE_ADDRESS__)
-        ASSERT_TRUE(growth.IsKnown());
+        ASSERT_TRUE(growth.Works());
         EXPECT_LE(peak, 16 * MiB) << "peak growth " << peak / MiB << " MiB";
 #endif
     }

@@ -457,7 +457,7 @@ TEST(FarmFile, HostileBodiesAreRefusedWithinTheirMemoryBound) {
         SCOPED_TRACE(hostile.name);
         const std::string path = folder / "hostile";
         WriteFileAtomically(path, hostile.file);
-        const testing::PeakResidentGrowth growth;
+        const testing::PeakMemoryProbe growth;
         const auto start = std::chrono::steady_clock::now();
         {
             TFarmData root(nullptr);
@@ -471,13 +471,13 @@ TEST(FarmFile, HostileBodiesAreRefusedWithinTheirMemoryBound) {
         }
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        const std::int64_t peak = growth.Bytes();
+        const std::int64_t peak = growth.Growth();
         const auto body = static_cast<std::int64_t>(hostile.body);
         std::cout << hostile.name << ": file " << hostile.file.size() << " B, body " << body
                   << " B, peak RSS growth " << peak / MiB << " MiB (bound "
                   << (64 * body + 64 * MiB) / MiB << " MiB), " << seconds << " s\n";
 #if !defined(__SANITIZE_ADDRESS__)
-        ASSERT_TRUE(growth.IsKnown());
+        ASSERT_TRUE(growth.Works());
         EXPECT_LE(peak, 64 * body + 64 * MiB);
 #endif
     }

@@ -80,23 +80,10 @@ wait_for_window() {
   echo "$id"
 }
 
-# Without stored credentials the start-up shows the cloud's start-up error form; its Continue
-# button goes on offline.
-continue_past_the_start_up_error() {
-  local form x y
-  form=$(wait_for_window "Verdane Cloud")
-  sleep 0.5
-  eval "$(xdotool getwindowgeometry --shell "$form")"
-  x=$((X + 341 + 50))
-  y=$((Y + 132 + 15))
-  xdotool mousemove "$x" "$y" click 1
-}
-
 # The installed program shows its window on the file, opened through the desktop; the window's id.
 # Its process runs the installed program with the file as its one argument.
 expect_window_on() {
   local file=$1 title=$2 window pid
-  continue_past_the_start_up_error
   window=$(wait_for_window "$title")
   pid=$(xdotool getwindowpid "$window")
   [ "$(readlink "/proc/$pid/exe")" = "$usr/bin/VerdaneDairy" ] ||
@@ -250,10 +237,11 @@ open)
   standard_farm "$work/farms/System 3.vdnd" 3
   printf '[Farms]\nFarm0=System 2.vdnd\nFarm1=System 3.vdnd\n' >"$work/farms/Both.vdndi"
 
-  # A double-click on a farm: read-only, named in the caption.
+  # A double-click on a farm: read-only, named in the caption. Without stored credentials the
+  # program runs in training mode, which the caption says.
   gio open "$work/farms/System 2.vdnd"
   read -r window pid < <(expect_window_on "$work/farms/System 2.vdnd" \
-    'Verdane Dairy - System 2\.vdnd \(read-only\)')
+    'Verdane Dairy - System 2\.vdnd \(read-only\) \(Training\)')
   # The screenshot of the AppStream data: the whole window, at the screen's corner.
   mkdir -p "$build/packaging/screenshots"
   xdotool windowmove "$window" 0 0
@@ -264,7 +252,7 @@ open)
   # A group index through xdg-open, as a desktop that hands its files to GIO opens it: the
   # window holds its farms, so its caption names none.
   XDG_CURRENT_DESKTOP=GNOME xdg-open "$work/farms/Both.vdndi"
-  read -r window pid < <(expect_window_on "$work/farms/Both.vdndi" 'Verdane Dairy')
+  read -r window pid < <(expect_window_on "$work/farms/Both.vdndi" 'Verdane Dairy \(Training\)')
   stop_program "$pid"
   ;;
 
