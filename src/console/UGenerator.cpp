@@ -368,10 +368,9 @@ void TFarmGenerator::FillStandardFarm(TFarm& AFarm, int AIndex, bool Dry,
                       100.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0);
 
     // 5-6: the bought maize and the dairy utilisation pattern.
-    TFeed* maize = feeds.AddFeed(MaizeBought, TFeedClass::fcBought, "tonnes DM", 1000.0f, 100.0f,
-                                 MaizeEnergy[system], 85.0f, 65.0f,
-                                 variant == Variant::s5 ? 35.0f : 49.0f, 0.0f, 340.0f, 0.0f, 0.0f,
-                                 0.0f, 1);
+    TFeed* maize = feeds.AddFeed(
+        MaizeBought, TFeedClass::fcBought, "tonnes DM", 1000.0f, 100.0f, MaizeEnergy[system], 85.0f,
+        65.0f, variant == Variant::s5 ? 35.0f : 49.0f, 0.0f, 340.0f, 0.0f, 0.0f, 0.0f, 1);
     maize->SetCrudeProtein(MaizeCrudeProtein);
     if (auto* pattern =
             static_cast<TUtilisation*>(AFarm.Utilisations().FindByName("Dairy Default"))) {
