@@ -14,6 +14,7 @@
 #include "farm/Plan.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
+#include "indicators/GHData.h"
 #include "pasture/PastureSettings.h"
 #include "platform/clock/Clock.h"
 #include "platform/folders/Executable.h"
@@ -22,6 +23,7 @@
 #include "platform/rtl/FileIO.h"
 #include "reports/StockRecRow.h"
 #include "screens/18-herd/FrameStockRec.h"
+#include "screens/25-environment/FrameGHG2.h"
 #include "shell/DisplayFrameController.h"
 #include "shell/FrameClassRegistry.h"
 #include "shell/FrameDisplay.h"
@@ -30,9 +32,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -302,6 +306,52 @@ TEST_P(PageGoldenTest, TheFarmsStatementsReconcile) {
                 pl["Economic Farm Surplus (EFS)"], 3);
     EXPECT_NEAR(operating + pl["Owned Run-Off Adj."], pl["Total Farm Working Expenses"], 2);
     EXPECT_GT(surplus, 0);
+}
+
+// The greenhouse-gas screen of the farm: its pathway table's total row is the display period's
+// column keys per farm hectare, its totals are their parts, and the headline's CO2 equivalents add
+// to the whole.
+TEST_P(PageGoldenTest, TheGreenhouseGasScreenEqualsItsColumnKeys) {
+    TFrameGHG2 view;
+    view.SetSelObject(&m_farm);
+    std::ostringstream out;
+    view.ExportToFile(out, false);
+    const std::vector<std::vector<std::string>> records = dumpRecords(out.str());
+    const auto header = std::find_if(records.begin(), records.end(), [](const auto& r) {
+        return r.size() > 2 && r[1] == "Enteric";
+    });
+    ASSERT_NE(header, records.end());
+    const auto total = std::find_if(header, records.end(),
+                                    [](const auto& r) { return !r.empty() && r[0] == "Total"; });
+    ASSERT_NE(total, records.end());
+    ASSERT_EQ(total->size(), 11u);
+    const char* const keys[] = {"EntericCH4",    "ManureCH4",    "AnaerobicCH4",  "TotalCH4",
+                                "ManureN2O",     "AnaerobicN2O", "FertiliserN2O", "TotalN2O",
+                                "HydrolysisCO2", "Total"};
+    std::vector<double> cells;
+    for (std::size_t k = 0; k < std::size(keys); ++k) {
+        SCOPED_TRACE(keys[k]);
+        const std::string& cell = (*total)[k + 1];
+        cells.push_back(cell.empty() ? 0.0 : std::stod(cell));
+        std::string value;
+        ASSERT_TRUE(
+            view.Data().Display.Data.StringByName(std::string(keys[k]) + ".Raw.PerFarmHa", value))
+            << value;
+        // The key has no decimals from 100, the cell one.
+        const double key = std::stod(value);
+        EXPECT_NEAR(cells.back(), key, (std::fabs(key) >= 100.0 ? 0.5 : 0.005) + 0.051);
+    }
+    EXPECT_NEAR(cells[3], cells[0] + cells[1] + cells[2], 0.151);
+    EXPECT_NEAR(cells[7], cells[4] + cells[5] + cells[6], 0.151);
+    EXPECT_NEAR(cells[9], cells[3] + cells[7] + cells[8], 0.151);
+    EXPECT_GT(cells[8], 0.0);
+
+    const TGHPeriodData& season = view.Data().Display.Data;
+    const auto co2e = [](const TGHGField& field) { return field.CO2E().GetByCode('F'); };
+    EXPECT_NEAR(co2e(season.Total()),
+                static_cast<double>(co2e(season.TotalCH4())) + co2e(season.TotalN2O()) +
+                    co2e(season.HydrolysisCO2()),
+                1e-3 * co2e(season.Total()));
 }
 
 INSTANTIATE_TEST_SUITE_P(StandardFarms, PageGoldenTest, ::testing::ValuesIn(StandardFarms),
