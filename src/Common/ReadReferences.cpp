@@ -227,17 +227,10 @@ bool AnyReferenceTo(TUndoObject& root, const TUndoObject& target) {
 }
 
 std::string PathOf(TUndoObject& root, const TUndoObject& target) {
-    Path path;
-    Doomed visited;
-    std::string found;
-    bool isFound = false;
-    auto visit = [&](TUndoObject& object, const Path& at) {
-        if (isFound || &object != &target) return;
-        isFound = true;
-        if (!at.empty()) found = pathText(at);
-    };
-    walkVisible(root, path, visited, visit);
-    return found;
+    if (&target == &root) return {};
+    const TUndoObject* at = target.Parent();
+    while (at && at != &root) at = at->Parent();
+    return at ? pathText(root, target) : std::string();
 }
 
 }  // namespace verdane
