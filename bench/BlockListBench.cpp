@@ -6,6 +6,7 @@
 #include "ThreadClock.h"
 #include "farm/Blocks.h"
 #include "farm/Farm.h"
+#include "farm/PaddockData.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockList.h"
 #include "farm/PastoralBlock.h"
