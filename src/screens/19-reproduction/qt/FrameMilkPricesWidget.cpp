@@ -1,5 +1,6 @@
 #include "screens/19-reproduction/qt/FrameMilkPricesWidget.h"
 
+#include "controls/PanelWidget.h"
 #include "controls/SmallPanelWidgets.h"
 #include "controls/StringPanel.h"
 #include "controls/model/PanelFrame.h"
