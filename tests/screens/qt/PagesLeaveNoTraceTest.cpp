@@ -13,6 +13,7 @@
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
+#include "herd/Mob.h"
 #include "herd/MobList.h"
 #include "platform/qt/Fonts.h"
 #include "shell/FrameMenuPanel.h"

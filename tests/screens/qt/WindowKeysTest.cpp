@@ -3,6 +3,7 @@
 #include "Common/ProgramSwitches.h"
 #include "cloud/CloudConnect.h"
 #include "cloud/CloudData.h"
+#include "controls/PaintPanel.h"
 #include "controls/ReportGridWidget.h"
 #include "controls/model/ButtonBar.h"
 #include "controls/model/MenuPanel.h"

@@ -3,6 +3,7 @@
 #include "../../../farm/FarmTestSupport.h"
 #include "Common/UndoLog.h"
 #include "console/UGenerator.h"
+#include "controls/MenuPanelWidget.h"
 #include "controls/NumPanel.h"
 #include "controls/ReportGridWidget.h"
 #include "controls/SmallPanelWidgets.h"
