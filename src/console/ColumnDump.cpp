@@ -232,24 +232,11 @@ void TColumnDump::prepare() {
     }
 
     chooseLists();
-    if (m_modelA) {
-        m_modelA->ForceRun(false);
-        if (m_isFarm && m_stock) {
-            // A farm unit's stock takes what its own blocks gave: only the per-block model knows
-            // the units (the whole-farm model's share of demand met is the farm's).
-            TPlan& plan = *static_cast<TFarm*>(Operand)->Plan();
-            if (Farmlet >= 0) {
-                TModelPeriodList& unit = plan.ModelPeriods().UnitAvg(Farmlet);
-                unit.ForceRun(false);
-                unit.UpdatePastureQuality(m_stock);
-            } else
-                m_modelA->UpdatePastureQuality(m_stock);
-        }
-    }
-    if (m_modelB) {
-        m_modelB->ForceRun(false);
-        if (m_isBlock && m_stock) m_modelB->UpdatePastureQuality(m_stock);
-    }
+    // The stock list runs its model and takes the eaten pasture quality itself (a farm unit's
+    // from the unit's own blocks, a block's from its own model).
+    if (m_modelA) m_modelA->ForceRun(false);
+    if (m_modelB) m_modelB->ForceRun(false);
+    if (m_stock) m_stock->EnsureFilled();
     // The cells read the lists' sets and periods as they stand: the lists the keys read are
     // filled first. Keys of the land, stock and model results alone leave the money and milk
     // lists unfilled (they cost more than the model run that fills the others).
