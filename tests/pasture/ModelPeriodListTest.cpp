@@ -305,9 +305,12 @@ TEST_F(FindOrCreateToMatch, TheMatchWithoutSplittingAnswersTheSplitsDataAndKeeps
         }
         split.list.RefreshSets();
         split.list.SetIntact(true);
-        EXPECT_FLOAT_EQ(
-            split.list.FindOrCreateToMatch(span.start, span.end, true).Data().Feed().Decay().Total(),
-            set.Data().Feed().Decay().Total());
+        EXPECT_FLOAT_EQ(split.list.FindOrCreateToMatch(span.start, span.end, true)
+                            .Data()
+                            .Feed()
+                            .Decay()
+                            .Total(),
+                        set.Data().Feed().Decay().Total());
     }
 }
 
