@@ -65,10 +65,11 @@ bool displayAvailable() {
 
 using WindowEntry = decltype(&VerdaneRunWindowProgram);
 
-// The window module beside the program, with every symbol bound now, so that a module that does
-// not fit the program fails here with the loader's reason rather than later inside the window.
+// The window module (beside the program in a build tree), with every symbol bound now, so that a
+// module that does not fit the program fails here with the loader's reason rather than later
+// inside the window.
 WindowEntry loadWindowModule() {
-    const std::string module = verdane::GetExeDir() + VERDANE_WINDOW_MODULE;
+    const std::string module = verdane::GetModuleDir() + VERDANE_WINDOW_MODULE;
     void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     void* entry = handle ? ::dlsym(handle, "VerdaneRunWindowProgram") : nullptr;
     if (!entry) {
@@ -81,7 +82,13 @@ WindowEntry loadWindowModule() {
 
 }  // namespace
 
+#if !defined(VERDANE_INSTALLED_MODULE_FOLDER) || !defined(VERDANE_INSTALLED_DATA_FOLDER)
+#error "The build gives the installed folders relative to the program's (cmake/Packaging.cmake)."
+#endif
+
 int main(int argc, char** argv) {
+    const verdane::InstalledFolders installed(VERDANE_INSTALLED_MODULE_FOLDER,
+                                              VERDANE_INSTALLED_DATA_FOLDER);
     try {
         verdane::SeedProgramRandom();
         const std::vector<std::string> arguments(argv + 1, argv + argc);

@@ -29,9 +29,9 @@ bool isUsable(double rate) {
     return std::isfinite(rate) && rate > 0;
 }
 
-constexpr std::array<std::string_view, 12> MonthNames{"Month1", "Month2",  "Month3",  "Month4",
-                                                      "Month5", "Month6",  "Month7",  "Month8",
-                                                      "Month9", "Month10", "Month11", "Month12"};
+constexpr std::array<std::string_view, 12> CashMonthNames{
+    "Month1", "Month2", "Month3", "Month4",  "Month5",  "Month6",
+    "Month7", "Month8", "Month9", "Month10", "Month11", "Month12"};
 
 }  // namespace
 
@@ -133,7 +133,7 @@ TFarmCashSingle12::TFarmCashSingle12(TUndoObject* parent)
 const ChildTable& TFarmCashSingle12::Children() {
     static const ChildTable table = []<std::size_t... I>(std::index_sequence<I...>) {
         return ChildTable(TUndoObject::Children(),
-                          {ChildRow{MonthNames[I], static_cast<std::int32_t>(I),
+                          {ChildRow{CashMonthNames[I], static_cast<std::int32_t>(I),
                                     [](TUndoObject& owner) -> TUndoObject* {
                                         return &static_cast<TFarmCashSingle12&>(owner).FArr[I];
                                     }}...});

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace verdane {
 
@@ -44,6 +45,28 @@ std::string versionText(const std::string& digits) {
     if (v[2] != '0') text += v[2];
     text += v[3];
     return text + "." + digits;
+}
+
+const InstalledFolders*& currentInstalledFolders() {
+    static const InstalledFolders* current = nullptr;
+    return current;
+}
+
+// A folder relative to the executable's, with its trailing "/". The executable's path has its
+// links resolved, so ".." steps can be taken away as text.
+std::string besideExecutable(const std::string& exeDir, const std::string& relative) {
+    return (fs::path(exeDir + relative) / "").lexically_normal().string();
+}
+
+// The folder under the executable's of an installed program, or the executable's own folder.
+std::string programFolder(const std::string& (InstalledFolders::*folder)() const) {
+    const std::string exeDir = GetExeDir();
+    const InstalledFolders* installed = currentInstalledFolders();
+    if (exeDir.empty() || installed == nullptr) return exeDir;
+    std::error_code error;
+    if (!fs::is_directory(besideExecutable(exeDir, installed->ModuleFolder()), error))
+        return exeDir;
+    return besideExecutable(exeDir, (installed->*folder)());
 }
 
 }  // namespace
@@ -132,6 +155,25 @@ std::string GetExeDir() {
     return slash == std::string::npos ? std::string() : executable.substr(0, slash + 1);
 }
 
+InstalledFolders::InstalledFolders(std::string moduleFolder, std::string dataFolder)
+    : m_moduleFolder(std::move(moduleFolder)),
+      m_dataFolder(std::move(dataFolder)),
+      m_previous(currentInstalledFolders()) {
+    currentInstalledFolders() = this;
+}
+
+InstalledFolders::~InstalledFolders() {
+    currentInstalledFolders() = m_previous;
+}
+
+std::string GetModuleDir() {
+    return programFolder(&InstalledFolders::ModuleFolder);
+}
+
+std::string GetDataDir() {
+    return programFolder(&InstalledFolders::DataFolder);
+}
+
 std::string GetLocalAppDir() {
     return GetSpecialFolder(SpecialFolder::LocalAppData) + "/Verdane";
 }
@@ -142,8 +184,8 @@ std::string GetLocalTempDir() {
 
 std::string GetIniDir() {
     std::error_code error;
-    if (const std::string exeDir = GetExeDir(); !exeDir.empty()) {
-        const std::string beside = exeDir + "ini";
+    if (const std::string dataDir = GetDataDir(); !dataDir.empty()) {
+        const std::string beside = dataDir + "ini";
         if (fs::is_directory(beside, error)) return beside;
     }
     const std::string folder = GetSpecialFolder(SpecialFolder::RoamingAppData) + "/Verdane";

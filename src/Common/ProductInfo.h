@@ -68,11 +68,41 @@ enum class SpecialFolder { RoamingAppData, LocalAppData };
 std::string GetSpecialFolder(SpecialFolder folder);
 // The executable's folder with its trailing "/"; empty when its name has no "/".
 std::string GetExeDir();
+
+// Where an installed program keeps its window module and its data, each as a folder relative to
+// the executable's (such as "../libexec/verdanedairy" and "../share/verdanedairy"). The program's
+// main registers them for its lifetime; a registration restores the one before it when it ends. A
+// program whose installed module folder does not exist runs from a build tree, which holds
+// everything beside the executable, and so does a program that registers none (a test).
+class InstalledFolders {
+public:
+    InstalledFolders(std::string moduleFolder, std::string dataFolder);
+    ~InstalledFolders();
+    InstalledFolders(const InstalledFolders&) = delete;
+    InstalledFolders& operator=(const InstalledFolders&) = delete;
+
+    const std::string& ModuleFolder() const { return m_moduleFolder; }
+    const std::string& DataFolder() const { return m_dataFolder; }
+
+private:
+    std::string m_moduleFolder;
+    std::string m_dataFolder;
+    const InstalledFolders* m_previous;
+};
+
+// The folder of the program's window module, with its trailing "/": the executable's folder in a
+// build tree, the installed module folder otherwise; empty as GetExeDir is.
+std::string GetModuleDir();
+// The folder of the installation's data (the help pages, the growth-rate table, the machine-wide
+// settings.ini, the "ini" folder), with its trailing "/": the executable's folder in a build tree,
+// the installed data folder otherwise; empty as GetExeDir is.
+std::string GetDataDir();
+
 // Root of logs and caches: the local application-data folder + "/Verdane".
 std::string GetLocalAppDir();
 // The system's folder for temporary files.
 std::string GetLocalTempDir();
-// The executable's folder + "/ini" when that folder exists; otherwise the roaming application-data
+// The data folder + "ini" when that folder exists; otherwise the roaming application-data
 // folder + "/Verdane", created (one level) when missing, a failure being ignored.
 std::string GetIniDir();
 

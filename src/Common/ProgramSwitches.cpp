@@ -2,6 +2,7 @@
 
 #include "Common/VerdanePersist.h"
 #include "platform/rtl/ProcessState.h"
+#include "platform/rtl/Strings.h"
 
 #include <array>
 #include <cstdlib>
@@ -68,6 +69,17 @@ bool TrainingMode() {
 
 void SetTrainingMode(bool on) {
     g_trainingMode = on;
+}
+
+std::optional<bool> StoredTrainingSwitch() {
+    const std::string value = LowerCase(Trim(VerdanePersist().GetAsString("Training")));
+    if (value == "1" || value == "true" || value == "yes" || value == "on") return true;
+    if (value == "0" || value == "false" || value == "no" || value == "off") return false;
+    return std::nullopt;
+}
+
+bool TrainingModeFor(bool hasCloudToken) {
+    return StoredTrainingSwitch().value_or(!hasCloudToken);
 }
 
 TrainingModeGuard::TrainingModeGuard(bool on) : m_saved(g_trainingMode) {

@@ -44,9 +44,17 @@ private:
 };
 
 // Training mode: the run works without the cloud service (offline, with its own local cache).
-// Off at start and never stored; the command line or the window's start-up turns it on.
+// Off at start; the window's start-up sets it for the run from the stored switch.
 bool TrainingMode();
 void SetTrainingMode(bool on);
+
+// The stored training switch, "Training" in the settings store: "1" (or "true", "yes", "on")
+// turns training mode on, "0" (or "false", "no", "off") off, whatever the cloud credentials;
+// anything else, or no entry, leaves it to the start-up: training exactly when no cloud access
+// token is stored.
+std::optional<bool> StoredTrainingSwitch();
+// Training mode for a run: the stored switch, else whether no access token is stored.
+bool TrainingModeFor(bool hasCloudToken);
 
 // Holds training mode at a state for a scope, then restores what it found.
 class TrainingModeGuard {

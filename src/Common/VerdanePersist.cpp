@@ -110,6 +110,11 @@ void noteChange() {
     g_changes.fetch_add(1, std::memory_order_relaxed);
 }
 
+std::string withoutTrailingSlash(std::string folder) {
+    if (!folder.empty() && folder.back() == '/') folder.pop_back();
+    return folder;
+}
+
 }  // namespace
 
 TVerdanePersist::TVerdanePersist(const std::string& appDir, const std::string& exeDir,
@@ -343,7 +348,8 @@ int TVerdanePersist::DefaultMargin(std::string_view name, PanelAlign align) {
 
 TVerdanePersist& VerdanePersist() {
     if (g_override != nullptr) return *g_override;
-    static TVerdanePersist instance(ProductInfo().AppDir(), ProductInfo().ExeDir(),
+    // The machine-wide settings.ini lies among the installation's data.
+    static TVerdanePersist instance(ProductInfo().AppDir(), withoutTrailingSlash(GetDataDir()),
                                     MakeSecretStore(ProductInfo().AppDir()));
     return instance;
 }

@@ -94,9 +94,9 @@ private:
 
 // What the program remembers between runs outside farms: settings by key, window and panel
 // layouts, the recent-files list. It sits on forms.ini and settings.ini in the per-user settings
-// folder and on a read-only settings.ini beside the executable; every key has a built-in
-// default, so missing files and keys are never errors. Keys are lower-cased and layout names
-// upper-cased (ASCII letters only) before use.
+// folder and on a read-only settings.ini among the installation's data (GetDataDir); every key
+// has a built-in default, so missing files and keys are never errors. Keys are lower-cased and
+// layout names upper-cased (ASCII letters only) before use.
 //
 // Typed reads are cached for the life of the store, one cache per type; setters write through
 // to the file and update the cache of their type only after a successful write. Write failures

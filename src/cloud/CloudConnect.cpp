@@ -10,10 +10,14 @@
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/ProcessState.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <exception>
+#include <string_view>
 #include <thread>
+#include <utility>
 
 namespace verdane {
 
@@ -42,6 +46,12 @@ std::string cloudSettingText(const char* key, const char* fallback) {
     return value.empty() ? std::string(fallback) : value;
 }
 
+// The limits of every request; the error text names the one that was passed.
+constexpr const char* MaxReplySetting = "CloudMaxReplyMB";
+constexpr const char* RequestTimeoutSetting = "CloudRequestTimeout";
+constexpr const char* DownloadTimeoutSetting = "CloudDownloadTimeout";
+
+// A positive whole number of the settings store, or the fallback.
 long cloudSettingSeconds(const char* key, long fallback) {
     const std::int32_t value = VerdanePersist().GetAsInt(key);
     return value > 0 ? value : fallback;
@@ -96,6 +106,64 @@ private:
     std::int32_t m_targetDB;
 };
 
+// A reply that is not what its request must get.
+class ECloudReplyError : public EHttpError {
+public:
+    using EHttpError::EHttpError;
+    const char* ClassName() const override { return "ECloudReplyError"; }
+};
+
+bool isNamedNoCase(std::string_view text, std::string_view name) {
+    return text.size() == name.size() &&
+           std::equal(text.begin(), text.end(), name.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+bool isWebPage(const std::string& mediaType) {
+    return mediaType == "text/html" || mediaType == "application/xhtml+xml";
+}
+
+bool isXmlType(const std::string& mediaType) {
+    constexpr std::string_view Suffix = "+xml";
+    return mediaType == "text/xml" || mediaType == "application/xml" ||
+           (mediaType.size() > Suffix.size() && !isWebPage(mediaType) &&
+            mediaType.compare(mediaType.size() - Suffix.size(), Suffix.size(), Suffix) == 0);
+}
+
+// The local name of a document's first element, after the declaration, processing
+// instructions, comments and a document type; empty when the text holds no element there.
+std::string xmlRootName(std::string_view text) {
+    std::size_t at = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    for (;;) {
+        at = text.find_first_not_of(" \t\r\n", at);
+        if (at == std::string_view::npos || text[at] != '<') return {};
+        if (text.compare(at, 4, "<!--") == 0) {
+            at = text.find("-->", at + 4);
+            if (at == std::string_view::npos) return {};
+            at += 3;
+        } else if (text.compare(at, 2, "<?") == 0) {
+            at = text.find("?>", at + 2);
+            if (at == std::string_view::npos) return {};
+            at += 2;
+        } else if (text.compare(at, 2, "<!") == 0) {
+            // A document type, whose internal subset may hold ">" inside its brackets.
+            int depth = 0;
+            for (++at; at < text.size() && (text[at] != '>' || depth > 0); ++at)
+                depth += text[at] == '[' ? 1 : text[at] == ']' ? -1 : 0;
+            if (at >= text.size()) return {};
+            ++at;
+        } else {
+            const std::size_t end = std::min(text.find_first_of(" \t\r\n/>", at + 1), text.size());
+            std::string_view name = text.substr(at + 1, end - at - 1);
+            if (const std::size_t colon = name.rfind(':'); colon != std::string_view::npos)
+                name.remove_prefix(colon + 1);
+            return std::string(name);
+        }
+    }
+}
+
 // Marks the connection busy for one request.
 class CloudBusyGuard {
 public:
@@ -119,6 +187,9 @@ TCloudConnect::TCloudConnect(TUndoObject* parent)
     FHTTP->ConnectTimeout = cloudSettingSeconds("CloudConnectTimeout", 15);
     FHTTP->LowSpeedLimit = cloudSettingSeconds("CloudLowSpeedLimit", 1);
     FHTTP->LowSpeedTime = cloudSettingSeconds("CloudLowSpeedTime", 60);
+    FHTTP->MaxReplyBytes = std::int64_t{cloudSettingSeconds(MaxReplySetting, 256)} << 20;
+    FRequestSeconds = cloudSettingSeconds(RequestTimeoutSetting, 120);
+    FDownloadSeconds = cloudSettingSeconds(DownloadTimeoutSetting, 1800);
     FHTTP->CAFile = VerdanePersist().GetAsString("CloudCAFile");
 }
 
@@ -137,6 +208,7 @@ void TCloudConnect::SetTraining(bool training) {
 }
 
 bool TCloudConnect::OK() const {
+    if (FIsBusy) return false;
     const long code = FHTTP->ResponseCode();
     return FCompleted && code >= 200 && code <= 299;
 }
@@ -206,7 +278,36 @@ void TCloudConnect::log(const std::string& line) {
     if (FActionLog != nullptr) FActionLog->LogToFile(line);
 }
 
-void TCloudConnect::perform(Request request, MemoryStream* source, MemoryStream* response) {
+void TCloudConnect::ExpectXml(std::string root) {
+    FExpectedRoot = std::move(root);
+}
+
+void TCloudConnect::checkReply(const std::string* text,
+                               const std::optional<std::string>& expectedRoot) const {
+    const std::string& type = FHTTP->ResponseMediaType();
+    if (FHTTP->ResponseBodyBytes() > 0 && isWebPage(type))
+        throw ECloudReplyError("The server's reply is a web page, not the service's answer");
+    if (!expectedRoot) return;
+    const std::string_view body = text != nullptr ? std::string_view(*text) : std::string_view();
+    if (body.empty()) throw ECloudReplyError("The server's reply is empty, not an XML document");
+    if (!isXmlType(type))
+        throw ECloudReplyError("The server's reply is " +
+                               (type.empty() ? std::string("of no named type") : type) +
+                               ", not an XML document");
+    const std::string root = xmlRootName(body);
+    const bool isExpected = expectedRoot->empty() ? !root.empty() && !isNamedNoCase(root, "html")
+                                                  : root == *expectedRoot;
+    if (!isExpected)
+        throw ECloudReplyError(
+            "The server's reply is " +
+            (root.empty() ? std::string("no XML document") : "a document \"" + root + "\"") +
+            (expectedRoot->empty() ? std::string() : ", not \"" + *expectedRoot + "\""));
+}
+
+void TCloudConnect::perform(Request request, MemoryStream* source, MemoryStream* response,
+                            const std::optional<std::string>& expectedRoot) {
+    const bool isTransfer =
+        request == Request::Get2 || FHTTP->ContentType == "application/octet-stream";
     try {
         switch (request) {
             case Request::Get1:
@@ -230,11 +331,25 @@ void TCloudConnect::perform(Request request, MemoryStream* source, MemoryStream*
                 break;
         }
         FHTTP->Disconnect();
+        if (request == Request::Get1) {
+            checkReply(&FResponseText, expectedRoot);
+        } else if (response != nullptr) {
+            const std::string body = expectedRoot ? response->AsString() : std::string();
+            checkReply(&body, expectedRoot);
+        } else {
+            checkReply(nullptr, expectedRoot);
+        }
         FCompleted = true;
     } catch (const EHttpError& e) {
         FErrMessage = std::string(e.ClassName()) + e.what();
+        if (dynamic_cast<const EHttpTooLargeError*>(&e) != nullptr)
+            FErrMessage += std::string(" (setting \"") + MaxReplySetting + "\")";
+        if (dynamic_cast<const EHttpTimeoutError*>(&e) != nullptr)
+            FErrMessage += std::string(" (setting \"") +
+                           (isTransfer ? DownloadTimeoutSetting : RequestTimeoutSetting) + "\")";
         const auto* connectError = dynamic_cast<const EHttpConnectError*>(&e);
         FIsNameFailure = connectError != nullptr && connectError->IsNameFailure();
+        FIsCancelled = dynamic_cast<const EHttpCancelledError*>(&e) != nullptr;
         FCompleted = false;
     } catch (const std::exception& e) {
         FErrMessage = std::string("Exception") + e.what();
@@ -244,26 +359,32 @@ void TCloudConnect::perform(Request request, MemoryStream* source, MemoryStream*
 }
 
 void TCloudConnect::run(Request request, MemoryStream* source, MemoryStream* response) {
+    // What this request's reply must be holds for it alone.
+    const std::optional<std::string> expectedRoot = std::exchange(FExpectedRoot, std::nullopt);
+    // A request from the message loop while another runs is refused without touching what the
+    // running one writes: it answers false (OK is false while busy) and shows no error.
+    if (FIsBusy) return;
     const bool isGet = request == Request::Get1 || request == Request::Get2;
     if (isGet) {
         FCompleted = false;
         FErrMessage.clear();
     }
-    if (FIsBusy) {
-        FErrMessage = "A cloud request is already running";
-        FCompleted = false;
-        return;
-    }
-    CloudBusyGuard busy(FIsBusy);
+    FIsCancelled = false;
+    FHTTP->ClearCancel();
+    const bool isTransfer =
+        request == Request::Get2 || FHTTP->ContentType == "application/octet-stream";
+    FHTTP->Deadline = isTransfer ? FDownloadSeconds : FRequestSeconds;
     const bool isLogged = request != Request::Delete;
     if (isLogged) log(urlWithoutKey());
     const auto start = std::chrono::steady_clock::now();
-    if (isGet) {
+    std::exception_ptr escaped;
+    {
+        const CloudBusyGuard busy(FIsBusy);
+        // Every request runs on a worker, so that the window thread can repaint while it waits.
         std::atomic<bool> isFinished{false};
-        std::exception_ptr escaped;
         std::thread worker([&] {
             try {
-                perform(request, source, response);
+                perform(request, source, response, expectedRoot);
             } catch (...) {
                 escaped = std::current_exception();
             }
@@ -271,17 +392,17 @@ void TCloudConnect::run(Request request, MemoryStream* source, MemoryStream* res
         });
         if (g_cloudWaitHook) {
             try {
-                g_cloudWaitHook([&isFinished] { return isFinished.load(); });
+                g_cloudWaitHook([&isFinished] { return isFinished.load(); },
+                                [this] { FHTTP->Cancel(); });
             } catch (...) {
+                FHTTP->Cancel();
                 worker.join();
                 throw;
             }
         }
         worker.join();
-        if (escaped) std::rethrow_exception(escaped);
-    } else {
-        perform(request, source, response);
     }
+    if (escaped) std::rethrow_exception(escaped);
     if (!isLogged) return;
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -317,6 +438,12 @@ void TCloudConnect::Delete() {
 }
 
 void TCloudConnect::showError(bool isNotAnError, bool isStartup) {
+    // Only a request refused while another runs fails then: nothing of the service to show.
+    if (FIsBusy) return;
+    if (FIsCancelled && !isNotAnError) {
+        log(FErrMessage);
+        return;
+    }
     // The transport's name-resolution failure stands for the socket error of an unknown host.
     if (FIsNameFailure) {
         FErrMessage += "  Looks like a network failure.";
@@ -351,6 +478,7 @@ void TCloudConnect::DisplayStartupErrorMessage() {
 
 void TCloudConnect::GoOffline() {
     FErrMessage = "User selected go offline";
+    FIsCancelled = false;
     FIsNameFailure = false;
     showError(true, false);
 }

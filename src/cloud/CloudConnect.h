@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace verdane {
@@ -16,10 +17,12 @@ class TActionLog;
 class THttpClient;
 class TProxy;
 
-// How the calling thread waits for a GET's worker: the hook runs until isFinished() answers
-// true. The window program registers a local event loop that lets no user input through;
-// without a hook the caller simply blocks until the worker ends.
-using CloudWaitHook = std::function<void(const std::function<bool()>& isFinished)>;
+// How the calling thread waits for a request's worker: the hook runs until isFinished() answers
+// true, and may call cancel() (once or more) to end the request early, as the user's Later does.
+// The window program registers one that repaints its windows and lets through only the
+// progress window's input; without a hook the caller simply blocks until the worker ends.
+using CloudWaitHook = std::function<void(const std::function<bool()>& isFinished,
+                                         const std::function<void()>& cancel)>;
 void SetCloudWaitHook(CloudWaitHook hook);
 
 // The one client of the cloud service: the signed-in user, the target environment, whether the
@@ -27,6 +30,12 @@ void SetCloudWaitHook(CloudWaitHook hook);
 // it keeps the failure text in ErrMessage and answers through OK. Owned by the cloud state; the
 // HTTP client is its own, the proxy settings and the action log are the owner's (not owned, may
 // be null). Only one request runs at a time. Offline only ever turns on during a run.
+//
+// A reply counts only when it is what the request must get: never an HTML page, and for a
+// request that declared an XML document (ExpectXml) one named as XML whose document element
+// has the expected name; anything else fails the request. Every reply has a size cap and every
+// request a deadline (settings "CloudMaxReplyMB", "CloudRequestTimeout" and, for file
+// transfers, "CloudDownloadTimeout", read when the connection is made).
 class TCloudConnect : public TUndoObject {
 public:
     static const ClassInfo& Info;
@@ -59,6 +68,12 @@ public:
     // A caller's own failure after a request that succeeded (a reply it could not read).
     void SetErrMessage(const std::string& message) { FErrMessage = message; }
 
+    // The next request's reply must be an XML document whose document element has this local
+    // name (any name but "html" when empty). Holds for that one request.
+    void ExpectXml(std::string root = {});
+    // The last request failed because it was cancelled through the wait hook.
+    bool Cancelled() const { return FIsCancelled; }
+
     std::string URLRoot() const;
     std::string URLFull() const;
     std::string URLDebug() const;
@@ -82,6 +97,8 @@ public:
     void Put2(MemoryStream& source, MemoryStream& response);
     void Delete();
 
+    // A request the user cancelled is no failure of the service: it is only logged, and the
+    // session stays online.
     void DisplayErrorMessage();
     void DisplayStartupErrorMessage();
     void GoOffline();
@@ -99,7 +116,9 @@ public:
 private:
     enum class Request : std::uint8_t { Get1, Get2, Post1, Post2, Put2, Delete };
     void run(Request request, MemoryStream* source, MemoryStream* response);
-    void perform(Request request, MemoryStream* source, MemoryStream* response);
+    void perform(Request request, MemoryStream* source, MemoryStream* response,
+                 const std::optional<std::string>& expectedRoot);
+    void checkReply(const std::string* text, const std::optional<std::string>& expectedRoot) const;
     std::string urlWithoutKey() const;
     void log(const std::string& line);
     void showError(bool isNotAnError, bool isStartup);
@@ -115,7 +134,13 @@ private:
     bool FCompleted = false;
     bool FIsNameFailure = false;
     bool FIsBusy = false;
+    bool FIsCancelled = false;
     std::string FResponseText;
+    // The document element the next request's reply must have; none when it expects no XML
+    // document. Taken by the request when it starts.
+    std::optional<std::string> FExpectedRoot;
+    long FRequestSeconds = 0;
+    long FDownloadSeconds = 0;
 };
 
 }  // namespace verdane

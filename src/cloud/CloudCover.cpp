@@ -182,6 +182,7 @@ bool TCloudCoverList::LoadFromServer(TFarm& farm) {
                              coverStamp(run.StartDateInt()) + "/" +
                              coverStamp(run.EndDateInt() + 1);
     PrepareServiceRequest(*Connect, path);
+    Connect->ExpectXml();
     std::string reply;
     if (!Connect->Get1(reply)) {
         Connect->DisplayErrorMessage();

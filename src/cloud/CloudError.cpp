@@ -1,5 +1,6 @@
 #include "cloud/CloudError.h"
 
+#include "Common/Helpdesk.h"
 #include "Common/ProductInfo.h"
 #include "platform/rtl/ProcessState.h"
 
@@ -68,6 +69,10 @@ void RequestCloudShutdown() {
 void TfrmCloudSyncDialog::btnCancelClick() {
     m_cancelCaption.clear();
     m_isCancelEnabled = false;
+}
+
+std::string TfrmCloudError::pnlHelp() {
+    return HelpdeskLine();
 }
 
 }  // namespace verdane

@@ -32,9 +32,9 @@ public:
 
     std::string lblText1() const;
     static std::string lblText2();
-    static std::string pnlHelp1() { return "Verdane Helpdesk"; }
-    static std::string pnlHelp2() { return "0800 837 326"; }
-    static std::string pnlHelp3() { return "7:30am-5:00pm Mon-Fri"; }
+    // The footer's one helpdesk line (the setting); the footer shows only with one.
+    static std::string pnlHelp();
+    static bool pnlFooterVisible() { return !pnlHelp().empty(); }
     std::string btnOKCaption() const { return m_info.IsStartup ? "Continue" : "OK"; }
     bool btnExitVisible() const { return m_info.IsStartup; }
 

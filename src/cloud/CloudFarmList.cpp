@@ -7,6 +7,7 @@
 #include "cloud/CloudFile.h"
 #include "cloud/CloudFolder.h"
 #include "cloud/CloudModel.h"
+#include "cloud/CloudReply.h"
 #include "cloud/CloudText.h"
 #include "platform/http/HttpClient.h"
 #include "platform/notify/WaitCursor.h"
@@ -335,6 +336,7 @@ int TCloudFarmList::FarmCountByName(const std::string& name) {
         connect->HTTP().ContentType = "application/xml";
         connect->Authenticate();
         connect->URL = "farms/by-name/" + AlphaNumOnly(name);
+        connect->ExpectXml(FarmListRoot);
         std::string reply;
         isOK = connect->Get1(reply);
         if (isOK) {

@@ -228,6 +228,7 @@ bool TCloudHelpModule::SearchOnServer(const std::string& text, HelpSearchSink& r
     const WaitCursor busy;
     PrepareServiceRequest(FConnect, "help/search/" + EncodePathSegment(term) + "/40/" +
                                         (FCode == MainHelpCode ? "0/1" : "1/1"));
+    FConnect.ExpectXml();
     std::string reply;
     if (!FConnect.Get1(reply)) {
         FConnect.DisplayErrorMessage();

@@ -192,6 +192,7 @@ bool TCloudPaddockList::LoadFromServer(TFarm& farm) {
     const double since = updated.IsZero() ? 0.0 : updated.UTC().Value();
     PrepareServiceRequest(*Connect, "paddocks/paddocks/" + std::to_string(FarmID) + "/" +
                                         FormatDateTime("yyyymmddhhnnss", since));
+    Connect->ExpectXml();
     std::string reply;
     if (!Connect->Get1(reply)) {
         Connect->DisplayErrorMessage();

@@ -86,6 +86,7 @@ std::string TCloudPrice::GetServerDate() {
     {
         const WaitCursor wait;
         PrepareServiceRequest(*connect, "files/updated-time/" + std::to_string(PriceCode()));
+        connect->ExpectXml();
         isOK = connect->Get1(reply);
     }
     if (!isOK) {

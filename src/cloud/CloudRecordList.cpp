@@ -1,6 +1,7 @@
 #include "cloud/CloudRecordList.h"
 
 #include "cloud/CloudConnect.h"
+#include "cloud/CloudReply.h"
 #include "platform/http/HttpClient.h"
 #include "platform/notify/WaitCursor.h"
 #include "platform/rtl/Error.h"
@@ -231,12 +232,13 @@ void TCloudRecordList::ParseUser(const std::string& reply) {
             UserName = recordText(child);
 }
 
-bool TCloudRecordList::get(const std::string& path, std::string& reply) {
+bool TCloudRecordList::get(const std::string& path, const std::string& root, std::string& reply) {
     Connect->HTTP().HandleRedirects = true;
     Connect->HTTP().Accept = "text/xml";
     Connect->HTTP().ContentType = "text/xml";
     Connect->Authenticate();
     Connect->URL = path;
+    Connect->ExpectXml(root);
     return Connect->Get1(reply);
 }
 
@@ -250,7 +252,7 @@ bool TCloudRecordList::LoadFromServer() {
         std::string reply;
         isOK = get(FIsDairy ? "farms/for-user/is-dairy/1?IncludeInActive=true"
                             : "farms/for-user/is-dairy/0?IncludeInActive=true",
-                   reply);
+                   FarmListRoot, reply);
         if (isOK && !reply.empty() && !ParseFarms(reply, parseError)) {
             Connect->SetErrMessage(parseError);
             return false;
@@ -266,7 +268,7 @@ bool TCloudRecordList::LoadUserFromServer() {
     {
         const WaitCursor wait;
         std::string reply;
-        isOK = get("users", reply);
+        isOK = get("users", {}, reply);
         if (isOK) ParseUser(reply);
     }
     if (!isOK) Connect->DisplayErrorMessage();

@@ -97,7 +97,8 @@ public:
     void ParseUser(const std::string& reply);
 
 private:
-    bool get(const std::string& path, std::string& reply);
+    // A GET of an XML reply whose document element is root (any but "html" when empty).
+    bool get(const std::string& path, const std::string& root, std::string& reply);
 
     bool FIsDairy;
     std::vector<std::unique_ptr<TFarmRecord>> m_farms;

@@ -10,6 +10,10 @@ class TCloudConnect;
 
 // Helpers the side services share for their requests and replies.
 
+// The document element of the service's farm lists: the data-contract list of its "Farm"
+// records, the contract the farm requests send.
+inline constexpr const char* FarmListRoot = "ArrayOfFarm";
+
 // A reply that is a whole decimal integer (blanks and line ends around it allowed); nothing
 // otherwise, a value outside int included.
 std::optional<int> ReplyAsInteger(std::string_view reply);

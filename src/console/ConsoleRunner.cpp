@@ -170,9 +170,11 @@ TFarm& OpenSourceFile(TFarmData& root, const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) throw Error(failed + std::strerror(errno) + ".");
     if (S_ISDIR(info.st_mode)) throw Error(failed + "it is a folder.");
+    // A pipe would wait for a writer for ever, a device may never end.
+    if (!S_ISREG(info.st_mode)) throw Error(failed + NotARegularFile + ".");
     if (::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0)
         throw Error(failed + std::strerror(errno) + ".");
-    if (S_ISREG(info.st_mode) && info.st_size == 0) throw Error(failed + "the file is empty.");
+    if (info.st_size == 0) throw Error(failed + "the file is empty.");
     try {
         return OpenFarmFile(root, path);
     } catch (const Error& e) {

@@ -3,10 +3,10 @@
 #include "Common/Calendar.h"
 #include "Common/FarmFileForm.h"
 #include "Common/FileVersion.h"
+#include "Common/Helpdesk.h"
 #include "Common/ProductInfo.h"
 #include "Common/ReadReferences.h"
 #include "Common/UUtility.h"
-#include "Common/VerdanePersist.h"
 #include "dairy/FeedList.h"
 #include "dairy/SupplementList.h"
 #include "farm/CloudInfo.h"
@@ -94,12 +94,16 @@ void warnOfFaultyBuild(const std::string& savedBy) {
         std::end(FaultyBuilds))
         return;
     // Blocks hold no crops yet, so the crop check is never asked for.
+    const std::string helpdesk = HelpdeskLine();
+    const std::string helpSentence =
+        helpdesk.empty() ? std::string()
+                         : " \r\rIf you need any help please call " + helpdesk + ". Thanks.";
     WarningHandler::Warn(
         "Warning - this farm was last saved by Verdane Dairy build " + savedBy +
         ". This version contained a problem which may have affected your crops and feeding. "
         "\r\rYou may want to check that the correct supplements appear in the performance "
-        "screen. \r\rIf you need any help please call the helpdesk at " +
-        VerdanePersist().GetAsString("HelpdeskPhone") + ". Thanks.");
+        "screen." +
+        helpSentence);
 }
 
 void warnOfSplitCrops() {

@@ -7,6 +7,8 @@ namespace verdane {
 
 const ClassInfo& TExpenseHealth::Info = RegisterClass<TExpenseHealth>("TExpenseHealth");
 
+TExpenseArray::TExpenseArray(TUndoObject* parent) : TUndoObject(parent) {}
+
 TExpenseArray::~TExpenseArray() = default;
 
 void TExpenseArray::SetCount(int n) {

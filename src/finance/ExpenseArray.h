@@ -16,7 +16,7 @@ class TFarmCashSingle;
 // index; their rows belong to the subclass, which knows how many there are.
 class TExpenseArray : public TUndoObject {
 public:
-    explicit TExpenseArray(TUndoObject* parent) : TUndoObject(parent) {}
+    explicit TExpenseArray(TUndoObject* parent);
     ~TExpenseArray() override;
 
     int Count() const { return static_cast<int>(m_items.size()); }

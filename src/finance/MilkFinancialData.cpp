@@ -9,7 +9,7 @@ namespace verdane {
 
 namespace {
 
-constexpr std::array<std::string_view, TMilkFinancialData::ChildCountValue> ChildNames = {
+constexpr std::array<std::string_view, TMilkFinancialData::ChildCountValue> MilkChildNames = {
     "Standard1", "Increase1", "ValueAdd1", "VolumeAdj1",    "DairyNZLevy1", "Premium",
     "Dividend1", "Increase2", "ValueAdd2", "ValueAddIncr2", "Dividend2",    "Simple"};
 
@@ -75,7 +75,7 @@ void TMilkFinancialData::SetDays(float days) {
 
 std::string TMilkFinancialData::GetChildName(int index) const {
     if (index < 0 || index >= ChildCountValue) return {};
-    return std::string(ChildNames[static_cast<std::size_t>(index)]);
+    return std::string(MilkChildNames[static_cast<std::size_t>(index)]);
 }
 
 TDataNode* TMilkFinancialData::GetChild(int index) const {

@@ -361,6 +361,7 @@ TRect TReportCellDraw::DrawLegendItem(TColor AColor) {
     Canvas->brush() = {processColor(AColor), BrushStyle::Solid};
     Canvas->pen() = {processColor(clBlack), 1, PenStyle::Solid};
     Canvas->rectangle(key);
+    Canvas->mark(CanvasMark::LegendKey, key, processColor(AColor));
     return key;
 }
 
@@ -373,6 +374,7 @@ TRect TReportCellDraw::DrawLegendItem1(TColor AColor) {
     const auto edge = [&](int i) { return key.Left + rounded(i * width / 3.0); };
     Canvas->rectangle({edge(0), key.Top, edge(1), key.Bottom});
     Canvas->rectangle({edge(2), key.Top, edge(3), key.Bottom});
+    Canvas->mark(CanvasMark::LegendKey, key, processColor(AColor));
     return key;
 }
 
@@ -391,6 +393,7 @@ TRect TReportCellDraw::DrawLegendItem2(TColor AColor) {
     dot(clBlack, rounded(diameter));
     dot(AColor, rounded(0.75 * diameter));
     Canvas->pen().Width = 1;
+    Canvas->mark(CanvasMark::LegendKey, key, processColor(AColor));
     return key;
 }
 

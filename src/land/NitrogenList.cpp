@@ -35,17 +35,17 @@ const ClassInfo& TNitrogenList::Info = RegisterClass<TNitrogenList>("TNitrogenLi
 namespace {
 
 // Legacy gates of the application body.
-constexpr std::int16_t ReservedAbove = 6302;
+constexpr std::int16_t NitrogenReservedAbove = 6302;
 constexpr std::int16_t DateAbove = 6135;
-constexpr std::int16_t PaddocksAbove = 6371;
-constexpr std::int16_t AreaAbove = 5550;
-constexpr std::int16_t MapPosAbove = 6314;
-constexpr std::int16_t CostValueFrom = 6338;
-constexpr std::int16_t CostFullFrom = 6356;
+constexpr std::int16_t NitrogenPaddocksAbove = 6371;
+constexpr std::int16_t NitrogenAreaAbove = 5550;
+constexpr std::int16_t NitrogenMapPosAbove = 6314;
+constexpr std::int16_t NitrogenCostValueFrom = 6338;
+constexpr std::int16_t NitrogenCostFullFrom = 6356;
 
 constexpr std::int32_t MaxDays = 199;
 
-TUndoList* blockPaddocks(TUndoObject* list) {
+TUndoList* nitrogenBlockPaddocks(TUndoObject* list) {
     auto* block = list ? dynamic_cast<TPastoralBlock*>(list->Parent()) : nullptr;
     return block ? &block->Paddocks().List() : nullptr;
 }
@@ -102,7 +102,7 @@ TNitrogen::TNitrogen(TUndoObject* parent)
       FFertType(this),
       FPaddocks(std::make_unique<TPaddockPointerList>(this)),
       FActualCost(this) {
-    FPaddocks->SetDataList(blockPaddocks(parent));
+    FPaddocks->SetDataList(nitrogenBlockPaddocks(parent));
     FDays.SetValue(61);
     if (Farm()) FDate1.SetValue(Cal()->Display()->GetFirstByCalMonth(9));
     FRate.SetValue(40.0f);
@@ -259,7 +259,7 @@ void TNitrogen::WriteStream(MemoryStream& s) {
 void TNitrogen::ReadStream(MemoryStream& s) {
     const std::int16_t version = ReadFileVersion();
     FLifetimeID.Clear();
-    if (version > ReservedAbove) s.ReadInt32();
+    if (version > NitrogenReservedAbove) s.ReadInt32();
     TStoreObject::ReadStream(s);
     if (version > DateAbove) FDate1.ReadStream(s);
     FDays.ReadStream(s);
@@ -283,15 +283,15 @@ void TNitrogen::ReadStream(MemoryStream& s) {
         TUndoIntegerList retired(nullptr);
         retired.ReadStream(s);
     }
-    if (version > PaddocksAbove) FPaddocks->ReadStream(s);
-    if (version > AreaAbove) FArea.ReadStream(s);
-    if (version > MapPosAbove) {
+    if (version > NitrogenPaddocksAbove) FPaddocks->ReadStream(s);
+    if (version > NitrogenAreaAbove) FArea.ReadStream(s);
+    if (version > NitrogenMapPosAbove) {
         FMapPos1.ReadStream(s);
         FComment.ReadStream(s);
     }
-    if (version >= CostFullFrom) {
+    if (version >= NitrogenCostFullFrom) {
         FActualCost.ReadStream(s);
-    } else if (version >= CostValueFrom) {
+    } else if (version >= NitrogenCostValueFrom) {
         FActualCost.ReadValueOnly(s);
         FActualCost.SetExists(false);
     }

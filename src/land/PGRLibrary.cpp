@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 namespace verdane {
 
@@ -77,6 +79,10 @@ void TPGRLibrary::LoadFromFile(const std::string& fileName) {
 }
 
 void TPGRLibrary::LoadFromLines(const std::vector<std::string>& lines) {
+    // The regions by name for this load, the first of a name as FindByName finds it, so that a
+    // file of many regions loads in time in proportion to its lines.
+    std::unordered_map<std::string, TPGRRegion*> regionByName;
+    for (const auto& region : m_regions) regionByName.try_emplace(region->Name, region.get());
     for (std::size_t n = 0; n < lines.size(); ++n) {
         if (isBlank(lines[n])) continue;
         const std::string where = "Line " + std::to_string(n + 1) + " of the growth-rate library";
@@ -89,7 +95,12 @@ void TPGRLibrary::LoadFromLines(const std::vector<std::string>& lines) {
             if (!TryStrToInt(fields[static_cast<std::size_t>(m + 1)], rates[m - 1]))
                 throw Error(where + " has the rate \"" + fields[static_cast<std::size_t>(m + 1)] +
                             "\", which is not a whole number.");
-        TPGRSite& site = FindOrCreateByName(fields[0]).Add();
+        TPGRRegion*& region = regionByName[fields[0]];
+        if (!region) {
+            region = &Add();
+            region->Name = fields[0];
+        }
+        TPGRSite& site = region->Add();
         site.Name = fields[1];
         for (int m = 1; m <= 12; ++m) site.SetPGR(m, static_cast<float>(rates[m - 1]));
         if (fields.size() > SiteFields) site.Comment = fields[SiteFields];

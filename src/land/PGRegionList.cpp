@@ -11,6 +11,8 @@
 #include "platform/rtl/ListIndexError.h"
 
 #include <array>
+#include <string>
+#include <unordered_map>
 
 namespace verdane {
 
@@ -149,6 +151,11 @@ void TPGRegionList::FillFromFile(const std::string& fileName, int country) {
 
 void TPGRegionList::FillFromLines(const std::vector<std::string>& lines, int country) {
     Clear();
+    // Regions and their sites by name for this load (FindOrCreateByName's exact names), so that
+    // a file of many regions or sites loads in time in proportion to its lines.
+    std::unordered_map<std::string, TPGRegion*> regionByName;
+    std::unordered_map<const TPGRegion*, std::unordered_map<std::string, TPastureSite*>> sitesOf;
+    int sites = 0;
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const std::vector<std::string> fields = SplitCommaText(lines[n]);
         if (fields.size() < LibraryFields) continue;
@@ -157,7 +164,24 @@ void TPGRegionList::FillFromLines(const std::vector<std::string>& lines, int cou
         std::array<float, 12> rates{};
         for (std::size_t m = 0; m < 12; ++m)
             rates[m] = static_cast<float>(wholeNumber(fields[FirstRateField + m], n + 1, "rate"));
-        TPastureSite& site = FindOrCreateByName(fields[1]).FindOrCreateByName(fields[2]);
+        TPGRegion*& region = regionByName[fields[1]];
+        TPastureSite* found = nullptr;
+        if (region) {
+            const auto known = sitesOf[region].find(fields[2]);
+            if (known != sitesOf[region].end()) found = known->second;
+        }
+        if (!found) {
+            // Checked before anything of the line is kept, as the rates are.
+            if (++sites > MaxLibrarySites)
+                throw Error("Line " + std::to_string(n + 1) +
+                            " of the pasture growth library \"pgr.lib\" gives a site beyond its "
+                            "first " +
+                            std::to_string(MaxLibrarySites) + ", more than a library may hold.");
+            if (!region) region = &Add(fields[1]);
+            found = &region->Add(fields[2]);
+            sitesOf[region].emplace(fields[2], found);
+        }
+        TPastureSite& site = *found;
         site.SetCaption(site.Name());
         site.InitByMonth(rates, fields[3]);
     }

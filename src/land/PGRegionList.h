@@ -90,10 +90,15 @@ public:
     void Select();
     void UnmarkAll();
 
+    // Sites a "pgr.lib" file may give: a site costs some kilobytes in the object tree, so a file
+    // of more, which no library of the dialog's holds, would pass the memory a file of its size
+    // may take.
+    static constexpr int MaxLibrarySites = 10'000;
+
     // Clears, then reads the sites of the country from a "pgr.lib" file: comma-text lines of
     // country, region, site, note and twelve whole-number rates from January; shorter lines and
-    // other countries' lines are passed over. A bad number raises Error naming the line, keeping
-    // the sites read before it.
+    // other countries' lines are passed over. A bad number, or a site beyond MaxLibrarySites,
+    // raises Error naming the line, keeping the sites read before it.
     void FillFromFile(const std::string& fileName, int country);
     void FillFromLines(const std::vector<std::string>& lines, int country);
     // Clears, then loads the built-in dairy table: five regions, 64 sites, TimeStep 2.

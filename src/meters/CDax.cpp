@@ -1,8 +1,11 @@
 #include "meters/CDax.h"
 
+#include "platform/rtl/Error.h"
+
 #include <algorithm>
 #include <charconv>
 #include <condition_variable>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -91,8 +94,25 @@ TCDAXRecord& TCDAXRecordList::Add() {
     return *m_records.back();
 }
 
+std::optional<std::int32_t> MeterPaddockID(std::int32_t farmID, std::int32_t paddockID) {
+    const std::int64_t id = std::int64_t{farmID} * 1000 + paddockID;
+    if (id < std::numeric_limits<std::int32_t>::min() ||
+        id > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(id);
+}
+
+void CheckMeterPaddockID(std::int32_t farmID, std::int32_t paddockID) {
+    if (!MeterPaddockID(farmID, paddockID))
+        throw Error("The meter record of farm " + std::to_string(farmID) + " and paddock " +
+                    std::to_string(paddockID) +
+                    " has no paddock ID: 1000 times the farm plus the paddock lies beyond the "
+                    "32-bit range.");
+}
+
 TCDAXRecord& TCDAXRecordList::Add1(std::int32_t farmID, std::int32_t paddockID, float height,
                                    float intercept, float slope) {
+    CheckMeterPaddockID(farmID, paddockID);
     TCDAXRecord& record = Add();
     record.FFarmID = farmID;
     record.FPaddockID = paddockID;
@@ -237,19 +257,35 @@ void TCDAXImporter::ReadSummary(std::string_view summary, TCDAXRecordList& list)
         list.FError = XP1Error;
         return;
     }
+    int refused = 0;
     for (const std::string& token : tokens) {
         const std::vector<std::string> fields = splitCDaxTokens(token, ',');
         if (fields.size() < 7 || fields[0] == "SESSION") continue;
+        const std::int32_t farm = cdaxInteger(fields[1]);
+        const std::int32_t paddock = cdaxInteger(fields[2]);
+        // A wrapped identity would match and order the record as another paddock's.
+        if (!MeterPaddockID(farm, paddock)) {
+            ++refused;
+            continue;
+        }
         TCDAXRecord& record = list.Add();
         record.FSession = cdaxInteger(fields[0]);
-        record.FFarmID = cdaxInteger(fields[1]);
-        record.FPaddockID = cdaxInteger(fields[2]);
+        record.FFarmID = farm;
+        record.FPaddockID = paddock;
         record.FRecordCount = cdaxInteger(fields[3]);
         record.FHeight = static_cast<float>(cdaxInteger(fields[4]));
         record.FIntercept = static_cast<float>(cdaxInteger(fields[5]));
         record.FSlope = static_cast<float>(cdaxInteger(fields[6]) / 10.0);
         if (fields.size() > 7) record.FDownloads = cdaxInteger(fields[7]);
     }
+    if (refused == 1)
+        list.FError =
+            "1 record of the meter was left out: its farm and paddock numbers form no "
+            "paddock ID.";
+    else if (refused > 1)
+        list.FError = std::to_string(refused) +
+                      " records of the meter were left out: their farm and paddock numbers form "
+                      "no paddock ID.";
 }
 
 }  // namespace verdane::meters

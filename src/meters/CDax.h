@@ -13,6 +13,12 @@ class TPaddock;
 
 namespace verdane::meters {
 
+// A meter's identity of a paddock, farm × 1000 + paddock; none when that passes the 32-bit
+// range, where it would wrap onto another paddock's identity.
+std::optional<std::int32_t> MeterPaddockID(std::int32_t farmID, std::int32_t paddockID);
+// Raises Error naming the farm and paddock when they form no identity.
+void CheckMeterPaddockID(std::int32_t farmID, std::int32_t paddockID);
+
 // One reading summary of one paddock from a C-Dax pasture meter, with the farm paddock matched
 // or chosen for it (not owned; null when none). Owned by its record list.
 class TCDAXRecord {
@@ -28,8 +34,11 @@ public:
     TPaddock* Paddock() const { return FPaddock; }
     void SetPaddock(TPaddock* paddock) { FPaddock = paddock; }
 
-    // Farm × 1000 + paddock: the meter's identity of the paddock.
-    std::int32_t CDaxID() const { return FFarmID * 1000 + FPaddockID; }
+    // Farm × 1000 + paddock: the meter's identity of the paddock. The lists make only records
+    // whose identity fits (MeterPaddockID).
+    std::int32_t CDaxID() const {
+        return static_cast<std::int32_t>(std::int64_t{FFarmID} * 1000 + FPaddockID);
+    }
     std::string CDaxIDAsString() const { return std::to_string(CDaxID()); }
     // Intercept + height × slope in double precision (kg DM/ha).
     float Cover() const;
@@ -50,7 +59,8 @@ public:
 class TCDAXRecordList {
 public:
     TCDAXRecord& Add();
-    // A record of those five fields, the others 0.
+    // A record of those five fields, the others 0. Raises Error, adding nothing, when the farm
+    // and paddock form no identity (MeterPaddockID).
     TCDAXRecord& Add1(std::int32_t farmID, std::int32_t paddockID, float height, float intercept,
                       float slope);
     void Clear();
@@ -129,7 +139,9 @@ public:
     void FillWithTestData();
 
     // The summary grammar: tokens at "|" and white space (double quotes keep blanks), the
-    // "MAJOR"/"MINOR" version items, the XP1 rule and the data lines of at least 7 integers.
+    // "MAJOR"/"MINOR" version items, the XP1 rule and the data lines of at least 7 integers. A
+    // data line whose farm and paddock form no identity is left out, and FError says how many
+    // were.
     static void ReadSummary(std::string_view summary, TCDAXRecordList& list);
 
     std::int32_t FPort = 0;

@@ -369,7 +369,13 @@ void TfrmCSVCovers::btnFormatClick() {
 void TfrmCSVCovers::btnOKClick() {
     if (FMode == TCSVMode::cmFields) {
         FMode = TCSVMode::cmPaddocks;
-        RefreshForm();
+        try {
+            RefreshForm();
+        } catch (const FileError& error) {
+            // The file's other lines could not be read: the first step stays as it was.
+            FMode = TCSVMode::cmFields;
+            NotifyHandler::Message(error.what());
+        }
         return;
     }
     Import();

@@ -8,8 +8,13 @@
 #include "platform/rtl/Strings.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace verdane::meters {
 
@@ -226,44 +231,184 @@ std::int32_t TCSVRecord::CoverAsInt() const {
 }
 
 TCSVRecord& TCSVRecordList::Add() {
-    m_records.push_back(std::make_unique<TCSVRecord>());
-    return *m_records.back();
+    return m_records.emplace_back();
 }
 
 bool TCSVRecordList::AnyPaddocks() const {
     return std::any_of(m_records.begin(), m_records.end(),
-                       [](const auto& record) { return record->Paddock != nullptr; });
+                       [](const TCSVRecord& record) { return record.Paddock != nullptr; });
 }
 
 void TCSVRecordList::RemoveEmptyRecords() {
-    std::erase_if(m_records, [](const auto& record) { return record->CoverAsInt() == 0; });
+    std::erase_if(m_records, [](const TCSVRecord& record) { return record.CoverAsInt() == 0; });
 }
 
+TCSVLines::TCSVLines(std::initializer_list<std::string> lines) {
+    for (const std::string& line : lines) push_back(line);
+}
+
+TCSVLines::TCSVLines(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) push_back(line);
+}
+
+void TCSVLines::clear() {
+    m_text.clear();
+    m_count = 0;
+}
+
+void TCSVLines::push_back(std::string_view line) {
+    m_text.append(line).push_back('\n');
+    ++m_count;
+}
+
+void TCSVLines::Assign(std::string text) {
+    // In place: every CR LF and lone CR becomes one LF, and the last line gets its LF.
+    std::size_t out = 0;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r') {
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            c = '\n';
+        }
+        if (c == '\n') ++count;
+        text[out++] = c;
+    }
+    text.resize(out);
+    if (!text.empty() && text.back() != '\n') {
+        text.push_back('\n');
+        ++count;
+    }
+    m_text = std::move(text);
+    m_count = count;
+}
+
+std::vector<std::string> TCSVLines::Lines(std::size_t limit) const {
+    std::vector<std::string> lines;
+    ForEach([&](std::string_view line) {
+        if (lines.size() >= limit) return false;
+        lines.emplace_back(line);
+        return true;
+    });
+    return lines;
+}
+
+namespace {
+
+// The head of a file read so far, and whether it is the whole file.
+struct FileHead {
+    std::vector<std::uint8_t> bytes;
+    bool isWhole = false;
+};
+
+// Whether the text holds `lines` whole lines: a CR that ends the text may yet be followed by
+// its LF, so it does not end a line.
+bool holdsLines(std::string_view text, std::size_t lines) {
+    std::size_t ends = 0;
+    for (std::size_t i = 0; i < text.size() && ends < lines; ++i) {
+        if (text[i] == '\n') {
+            ++ends;
+        } else if (text[i] == '\r') {
+            if (i + 1 == text.size()) return false;
+            if (text[i + 1] == '\n') ++i;
+            ++ends;
+        }
+    }
+    return ends >= lines;
+}
+
+// The file's bytes up to its first `lines` whole lines (or all of it), read in growing blocks,
+// so that the cost is that of the lines and not of the file. Only a regular file of at most
+// `cap` bytes is read; a pipe is refused, not waited on.
+FileHead readFileHead(const std::string& path, std::size_t lines, std::size_t cap) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        const std::string reason = std::strerror(errno);
+        throw FileSystemError("Unable to open " + path + ": " + reason, reason);
+    }
+    const struct FdClose {
+        int fd;
+        ~FdClose() { ::close(fd); }
+    } closing{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        throw FileSystemError("Unable to open " + path + ": " + NotARegularFile, NotARegularFile);
+    if (static_cast<std::uintmax_t>(info.st_size) > cap)
+        throw FileError("The file " + path + " is too large to open.");
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    FileHead head;
+    std::size_t block = 1 << 16;
+    for (;;) {
+        const std::size_t held = head.bytes.size();
+        head.bytes.resize(held + block);
+        std::size_t got = 0;
+        while (got < block) {
+            const ssize_t n = ::read(fd, head.bytes.data() + held + got, block - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                const std::string reason = std::strerror(errno);
+                throw FileSystemError("Unable to read " + path + ": " + reason, reason);
+            }
+            if (n == 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        head.bytes.resize(held + got);
+        if (head.bytes.size() > cap) throw FileError("The file " + path + " is too large to open.");
+        if (got < block) {
+            head.isWhole = true;
+            return head;
+        }
+        if (holdsLines(TextFileToUtf8(head.bytes), lines)) return head;
+        block = head.bytes.size();
+    }
+}
+
+// Refuses lines holding more values than the import reads columns.
+void checkColumns(const TCSVLines& lines, const std::string& path) {
+    lines.ForEach([&path](std::string_view line) {
+        const auto most = static_cast<std::size_t>(TCSVImporter::MaxFields);
+        if (TCSVImporter::SplitLine(line, most + 1).size() > most)
+            throw FileError("The file " + path + " has more than " +
+                            std::to_string(TCSVImporter::MaxFields) +
+                            " values in a line of its first three: the import reads at most " +
+                            std::to_string(TCSVImporter::MaxFields) + " columns.");
+        return true;
+    });
+}
+
+}  // namespace
+
 void TCSVImporter::LoadFromFile(const std::string& path) {
-    const std::vector<std::uint8_t> bytes = ReadWholeFile(path, MaxFileSize);
-    LoadFromBytes(bytes);
+    FileHead head = readFileHead(path, 3, MaxFileSize);
+    TCSVLines lines;
+    lines.Assign(TextFileToUtf8(head.bytes));
+    if (!head.isWhole) lines = TCSVLines(lines.Lines(3));
+    checkColumns(TCSVLines(lines.Lines(3)), path);
+    CSV = std::move(lines);
+    m_unreadFile = head.isWhole ? std::string() : path;
 }
 
 void TCSVImporter::LoadFromBytes(std::span<const std::uint8_t> bytes) {
-    const std::string text = TextFileToUtf8(bytes);
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const char c = text[i];
-        if (c != '\r' && c != '\n') {
-            ++i;
-            continue;
-        }
-        lines.push_back(text.substr(start, i - start));
-        i += c == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
-        start = i;
-    }
-    if (start < text.size()) lines.push_back(text.substr(start));
-    CSV = std::move(lines);
+    CSV.Assign(TextFileToUtf8(bytes));
+    m_unreadFile.clear();
 }
 
-std::vector<std::string> TCSVImporter::SplitLine(std::string_view line) {
+void TCSVImporter::readRemainingLines() {
+    TCSVLines lines;
+    {
+        const std::vector<std::uint8_t> bytes = ReadWholeFile(m_unreadFile, MaxFileSize);
+        lines.Assign(TextFileToUtf8(bytes));
+    }
+    // The columns were chosen over the lines shown: a file changed since would be read wrong.
+    if (lines.Lines(3) != CSV.Lines(3))
+        throw FileError("The file " + m_unreadFile +
+                        " changed after its first lines were read; choose it again.");
+    CSV = std::move(lines);
+    m_unreadFile.clear();
+}
+
+std::vector<std::string> TCSVImporter::SplitLine(std::string_view line, std::size_t limit) {
+    if (limit == 0) return {};
     std::string text(line);
     std::replace(text.begin(), text.end(), ' ', '_');
     std::vector<std::string> values;
@@ -271,7 +416,7 @@ std::vector<std::string> TCSVImporter::SplitLine(std::string_view line) {
     std::size_t p = 0;
     const std::size_t n = text.size();
     while (p < n && isSkipped(text[p])) ++p;
-    while (p < n) {
+    while (p < n && values.size() < limit) {
         std::string value;
         if (text[p] == '"') {
             ++p;
@@ -301,28 +446,33 @@ std::vector<std::string> TCSVImporter::SplitLine(std::string_view line) {
             break;
         }
     }
+    if (values.size() > limit) values.resize(limit);
     for (std::string& value : values) std::replace(value.begin(), value.end(), '_', ' ');
     return values;
 }
 
 void TCSVImporter::LoadFields() {
     m_fields.Clear();
-    const std::size_t lines = std::min<std::size_t>(CSV.size(), 3);
-    for (std::size_t row = 0; row < lines; ++row) {
-        const std::vector<std::string> values = SplitLine(CSV[row]);
+    std::size_t row = 0;
+    CSV.ForEach([&](std::string_view line) {
+        const std::vector<std::string> values =
+            SplitLine(line, static_cast<std::size_t>(MaxFields));
         for (std::size_t j = 0; j < values.size(); ++j) {
             while (m_fields.Count() < static_cast<int>(j) + 1) m_fields.Add();
             m_fields.GetField(static_cast<int>(j)).Caption[row] = values[j];
         }
-    }
+        return ++row < 3;
+    });
 }
 
 void TCSVImporter::LoadRecords() {
+    if (!m_unreadFile.empty()) readRemainingLines();
     m_records.Clear();
     const int fieldCount = m_fields.Count();
-    for (const std::string& line : CSV) {
-        const std::vector<std::string> values = SplitLine(line);
-        TCSVRecord& record = m_records.Add();
+    CSV.ForEach([&](std::string_view line) {
+        const std::vector<std::string> values =
+            SplitLine(line, static_cast<std::size_t>(fieldCount));
+        TCSVRecord record;
         const int count = std::min(fieldCount, static_cast<int>(values.size()));
         for (int j = 0; j < count; ++j) {
             const std::string& value = values[static_cast<std::size_t>(j)];
@@ -340,8 +490,11 @@ void TCSVImporter::LoadRecords() {
                     break;
             }
         }
-    }
-    m_records.RemoveEmptyRecords();
+        // A record without a cover would be removed at once (RemoveEmptyRecords): it is not
+        // made, so that a file of empty lines costs no record each.
+        if (record.CoverAsInt() != 0) m_records.Add() = std::move(record);
+        return true;
+    });
 }
 
 }  // namespace verdane::meters

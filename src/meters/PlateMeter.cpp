@@ -1,6 +1,7 @@
 #include "meters/PlateMeter.h"
 
 #include "meters/BetterComPort.h"
+#include "meters/CDax.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -74,6 +75,7 @@ TF400Record& TF400RecordList::Add() {
 
 TF400Record& TF400RecordList::Add1(std::int32_t farmID, std::int32_t paddockID, float height,
                                    float intercept, float slope) {
+    CheckMeterPaddockID(farmID, paddockID);
     TF400Record& record = Add();
     record.FFarmID = farmID;
     record.FPaddockID = paddockID;

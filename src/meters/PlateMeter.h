@@ -75,7 +75,10 @@ public:
 // One paddock's plate-meter reading, with the farm paddock matched to it (not owned).
 class TF400Record {
 public:
-    std::int32_t CDaxID() const { return FFarmID * 1000 + FPaddockID; }
+    // Farm × 1000 + paddock; the list makes only records whose identity fits.
+    std::int32_t CDaxID() const {
+        return static_cast<std::int32_t>(std::int64_t{FFarmID} * 1000 + FPaddockID);
+    }
     float Cover() const { return FIntercept + FHeight * FSlope; }
 
     std::int32_t FSession = 0;
@@ -93,6 +96,7 @@ public:
 class TF400RecordList {
 public:
     TF400Record& Add();
+    // Raises Error, adding nothing, when the farm and paddock form no identity (MeterPaddockID).
     TF400Record& Add1(std::int32_t farmID, std::int32_t paddockID, float height, float intercept,
                       float slope);
     void Clear();

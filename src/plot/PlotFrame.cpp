@@ -236,6 +236,7 @@ void TPlotFrame::Paint() {
 
     canvas.brush() = Brush{ProcessColor(FPlotCol), BrushStyle::Solid};
     canvas.fillRect(FPlotRect);
+    canvas.mark(CanvasMark::PlotArea, FPlotRect, ProcessColor(FPlotCol));
 
     const TColor frameColor = ProcessColor(FFrameCol);
     auto paintAxis = [&](TPlotAxis& axis, int minPosition, int maxPosition, int location) {

@@ -106,6 +106,7 @@ void TPlotLegendItem::Draw(Canvas& ACanvas, const TRect& ARect) const {
             break;
         }
     }
+    ACanvas.mark(CanvasMark::LegendKey, {L + M, T, L + M + H, B}, Color);
     ACanvas.pen().Width = penWidth;
     ACanvas.pen().Style = PenStyle::Solid;
     ACanvas.brush() = Brush{FParent->ColorBackground(), BrushStyle::Solid};

@@ -354,8 +354,9 @@ private:
     // The widths of the docked panels pnlLeft, pnlRight1 and pnlMenu, saved or restored under
     // "Main", "MainRight" and "MainMenu".
     void persistPanels(bool save);
-    // An older group index: its farms, not read-only, each missing one reported.
-    void openOlderGroupIndex(const std::string& fileName);
+    // A group index or a group file of the command line: its farms, not read-only, each farm a
+    // group index lists but that is missing reported; then every farm is selected.
+    void openCommandLineGroup(const std::string& fileName, bool isIndex);
 
     TMainFormHost* m_host;
     std::unique_ptr<TMainFormHost> m_nullHost;

@@ -2,6 +2,7 @@
 #include "Common/UndoLog.h"
 #include "Common/VerdanePalette.h"
 #include "Common/WorkerOwnsModel.h"
+#include "cloud/CloudConnect.h"
 #include "cloud/CloudData.h"
 #include "farm/ActionLog.h"
 #include "farm/CloudInfo.h"
@@ -122,8 +123,9 @@ void TfrmVerdaneDMain::FormClose() {
     }
     m_host->SaveWindowLayout("Main");
     persistPanels(true);
+    // A training run's files stay in its own cache: none waits for an upload.
     const int pending = root.Cloud().UpdatedFileCount();
-    if (root.Cloud().Offline() && pending > 0) {
+    if (root.Cloud().Offline() && !root.Cloud().Connect().Training() && pending > 0) {
         WarningHandler::Warn(OfflineWarningText(pending));
         root.ActionLog().LogToFile(OfflineWarningLogLine(pending));
     }

@@ -4,6 +4,7 @@
 #include "Common/TypeCode.h"
 #include "Common/UndoLog.h"
 #include "Common/VerdanePersist.h"
+#include "cloud/CloudConnect.h"
 #include "cloud/CloudData.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
@@ -180,6 +181,8 @@ void TfrmVerdaneDMain::RefreshControls() {
     const TFarm* shownFarm = root.Current();
     const bool currentReadOnly = shownFarm && shownFarm->ReadOnly();
     if (currentReadOnly) caption += ReadOnlyMark;
+    // " (Training)" or " (Offline)": how the session works with the cloud.
+    caption += root.Cloud().Connect().Suffix();
     StatusBar1.SetCaption(currentReadOnly ? ReadOnlyStatus : "");
     StatusBar1.SetVisible(currentReadOnly);
     m_caption = caption;

@@ -2,6 +2,7 @@
 #include "Common/FarmFileForm.h"
 #include "Common/PersistList.h"
 #include "Common/ProductInfo.h"
+#include "Common/ProgramSwitches.h"
 #include "Common/VerdanePalette.h"
 #include "Common/VerdanePersist.h"
 #include "cloud/CloudBanner.h"
@@ -36,7 +37,8 @@ namespace verdane {
 namespace {
 
 // The user's stored cloud credentials: the numeric user identifier in the settings, the access
-// token in the secret store ("NONE" when none could be obtained; none stored is no token either).
+// token in the secret store ("NONE" when none could be obtained). With no token stored the run
+// is in training mode unless the stored switch says otherwise.
 constexpr const char* StartCloudUserKey = "CloudUserID";
 constexpr const char* StartCloudTokenSecret = "CloudToken";
 constexpr const char* StartNoCloudToken = "NONE";
@@ -101,10 +103,14 @@ void TfrmVerdaneDMain::FormShow() {
     // 9. 10.
     pnlPlot.SetVisible(false);
     BuildMobMenu();
-    // 11. No token for the user: the start-up error form, which puts the session offline.
-    if (const std::string token = VerdanePersist().GetAsString2(StartCloudTokenSecret);
-        token.empty() || token == StartNoCloudToken) {
-        TCloudConnect& connect = FarmData()->Cloud().Connect();
+    // 11. Training mode for the run, set before the cache folder is first asked for; outside
+    // it, no token for the user shows the start-up error form, which puts the session offline.
+    const std::string token = VerdanePersist().GetAsString2(StartCloudTokenSecret);
+    const bool isTraining = TrainingModeFor(!token.empty());
+    SetTrainingMode(isTraining);
+    TCloudConnect& connect = FarmData()->Cloud().Connect();
+    connect.SetTraining(isTraining);
+    if (!isTraining && (token.empty() || token == StartNoCloudToken)) {
         connect.SetUserID(VerdanePersist().GetAsInt(StartCloudUserKey));
         connect.DisplayStartupErrorMessage();
         RefreshControls();
@@ -146,9 +152,14 @@ void TfrmVerdaneDMain::FormShowTimer() {
     const WaitCursor busy;
     // 2. The file of the command line; a failure ends the start-up here.
     if (FParams.Output() == TCSOutput::csOpenFile) {
+        // Group files open as the open dialog opens them, so that a file manager can hand over
+        // any file the program saves.
         const std::string fileName = FParams.InFile().Name();
-        if (startLowerExtension(fileName) == ".bkg")
-            openOlderGroupIndex(fileName);
+        const std::string extension = startLowerExtension(fileName);
+        if (extension == ".bkg" || extension == ".bkdg" || extension == ".vdndi")
+            openCommandLineGroup(fileName, true);
+        else if (extension == ".vdndg")
+            openCommandLineGroup(fileName, false);
         else
             openCommandLineFile(fileName);
     }
@@ -157,7 +168,9 @@ void TfrmVerdaneDMain::FormShowTimer() {
     // 4. The credentials and the environment, before the cache folder is first asked for.
     TCloudData& cloud = FarmData()->Cloud();
     TCloudConnect& connect = cloud.Connect();
-    connect.Token = VerdanePersist().GetAsString2(StartCloudTokenSecret);
+    // In training mode nothing is sent to the service, so the token is not even read.
+    connect.Token =
+        connect.Training() ? std::string() : VerdanePersist().GetAsString2(StartCloudTokenSecret);
     connect.SetUserID(VerdanePersist().GetAsInt(StartCloudUserKey));
     connect.SetTargetDB(VerdanePersist().GetAsInt("TargetDB"));
     // 5. The updates dialog in its start-up form shows itself only for an update announced
@@ -236,8 +249,11 @@ void TfrmVerdaneDMain::persistPanels(bool save) {
     }
 }
 
-void TfrmVerdaneDMain::openOlderGroupIndex(const std::string& fileName) {
-    FFiler->OpenGroupIndex(fileName);
+void TfrmVerdaneDMain::openCommandLineGroup(const std::string& fileName, bool isIndex) {
+    if (isIndex)
+        FFiler->OpenGroupIndex(fileName);
+    else
+        FFiler->openGroupFile(fileName);
     FTree->Sel().SetSelUnit(-1);
     FTree->Sel().SetSelObject(FarmData());
 }

@@ -29,20 +29,26 @@
 #include "platform/ini/IniFile.h"
 #include "platform/notify/Notify.h"
 #include "platform/notify/WaitCursor.h"
+#include "platform/rtl/FileIO.h"
 #include "platform/rtl/Strings.h"
 #include "shell/FilerDialogs.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 namespace verdane {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The missing farms of a group index the message names; the others are counted.
+constexpr std::size_t GroupIndexMissingShown = 20;
 
 const char* const FilerOpenLocalFilter =
     "Verdane Dairy files (*.vdnd;*.brkd;*.vdndi;*.vdndg;*.bkdg;*.json;*.zip)|"
@@ -117,6 +123,44 @@ std::string filerRelativeEntry(const std::string& fileName, const std::string& i
 bool filerIsFile(const std::string& fileName) {
     std::error_code error;
     return fs::is_regular_file(fileName, error);
+}
+
+// The forms a farm's own file is written back in by Save.
+enum class FilerOwnForm : std::uint8_t { None, ZippedTagged, JSON, ZippedJSON };
+
+// The form of the farm file at the path, when it is one that Save writes back in place: the
+// current zipped tagged form or JSON, zipped or not. Older forms and anything unreadable are
+// none, so the user chooses a name for the current form.
+FilerOwnForm filerOwnForm(const std::string& fileName) {
+    if (!filerIsFile(fileName)) return FilerOwnForm::None;
+    std::vector<std::uint8_t> content;
+    try {
+        content = ReadWholeFile(fileName);
+    } catch (const Error&) {
+        return FilerOwnForm::None;
+    }
+    const bool zipped = IsZipArchive(content);
+    switch (DetectFarmFileForm(content)) {
+        case TFarmFileForm::Tagged:
+            return zipped ? FilerOwnForm::ZippedTagged : FilerOwnForm::None;
+        case TFarmFileForm::JSON:
+            return zipped ? FilerOwnForm::ZippedJSON : FilerOwnForm::JSON;
+        default:
+            return FilerOwnForm::None;
+    }
+}
+
+// Whether the path lies in the folder (or is it).
+bool filerIsInside(const std::string& fileName, const std::string& folder) {
+    if (folder.empty()) return false;
+    std::error_code error;
+    const fs::path file = fs::weakly_canonical(fileName, error);
+    if (error) return false;
+    const fs::path base = fs::weakly_canonical(folder, error);
+    if (error) return false;
+    const auto [baseEnd, fileAt] =
+        std::mismatch(base.begin(), base.end(), file.begin(), file.end());
+    return baseEnd == base.end();
 }
 
 }  // namespace
@@ -280,20 +324,33 @@ void TBrackelFiler::openFiles(const std::vector<std::string>& fileNames, bool re
 
 void TBrackelFiler::OpenGroupIndex(const std::string& indexName) {
     TFarmData& farms = root();
+    // Read once, before anything is closed: an index that cannot be read changes nothing.
+    const IniContents index = IniFile(indexName).Read();
     farms.CloseAll();
     const WaitCursor busy;
-    const IniFile index(indexName);
     const std::string folder = filerFolderOf(indexName);
     const int count = static_cast<int>(index.ReadSection("Farms").size());
+    std::vector<std::string> missing;
     for (int i = 0; i < count; ++i) {
         const std::string entry = index.ReadString("Farms", "Farm" + std::to_string(i), "");
         const std::string fileName = filerResolveEntry(entry, folder);
         if (filerIsFile(fileName))
             openIntoNewFarm(fileName, false);
         else
-            NotifyHandler::Message("File " + fileName + " not found.");
+            missing.push_back(fileName);
     }
     farms.ResolveAllTransfers();
+    // The farms that did not open are named together, after those that did.
+    if (missing.size() == 1) {
+        NotifyHandler::Message("File " + missing.front() + " not found.");
+    } else if (!missing.empty()) {
+        std::string text = "These files of the group index were not found:";
+        const std::size_t shown = std::min(missing.size(), GroupIndexMissingShown);
+        for (std::size_t i = 0; i < shown; ++i) text += "\n" + missing[i];
+        if (missing.size() > shown)
+            text += "\n... and " + std::to_string(missing.size() - shown) + " more.";
+        NotifyHandler::Message(text);
+    }
 }
 
 // A group file holds the list of open farms; it opens as the group it is, every farm of it, as a
@@ -476,7 +533,39 @@ bool TBrackelFiler::SaveToCloud(TFarm* AFarm) {
         AFarm->SetSaved(true);
         return FSavedOK = true;
     }
+    // Not in the cloud, and no cloud to save it to: its own local file, or one the user names.
+    if (!AFarm->Cloud().Model() && root().Cloud().Offline() && !ReadOnlySession())
+        return FSavedOK = SaveLocal(AFarm);
     return FSavedOK = SaveAsToCloud(AFarm);
+}
+
+bool TBrackelFiler::SaveLocal(TFarm* AFarm) {
+    if (!AFarm) return FSavedOK = false;
+    const std::string fileName = AFarm->General().LastUsedFileName();
+    // A file of the cloud cache keeps the cache's own form; a read-only farm keeps its file.
+    const bool isOwnFile = !fileName.empty() && !AFarm->Cloud().IsCloud() && !AFarm->ReadOnly() &&
+                           !filerIsInside(fileName, root().Cloud().Cache().Dir());
+    const FilerOwnForm form = isOwnFile ? filerOwnForm(fileName) : FilerOwnForm::None;
+    if (form == FilerOwnForm::None) {
+        if (!SaveAsLocal(AFarm, false)) return FSavedOK = false;
+    } else {
+        const std::string bareName = StripPath(fileName);
+        log("Save Local File " + bareName);
+        {
+            const WaitCursor busy;
+            if (form == FilerOwnForm::ZippedTagged)
+                AFarm->SaveToZipFile2(fileName);
+            else if (form == FilerOwnForm::JSON)
+                AFarm->SaveToJSONFile(fileName, "");
+            else
+                AFarm->SaveToZippedJSONFile(fileName, "");
+        }
+        AFarm->SetConverted(false);
+        VerdanePersist().Recent().UpdateWith(fileName);
+        purgeUndo();
+    }
+    AFarm->SetSaved(true);
+    return FSavedOK = true;
 }
 
 bool TBrackelFiler::SaveAsToCloud(TFarm* AFarm) {

@@ -48,9 +48,13 @@ public:
     // Loads one file into a farm already added to the root.
     bool OpenFileInto(const std::string& AFileName, TFarm& AFarm, bool Padding, bool ReadOnly);
     bool OpenFromCache(bool Replace);
-    // The open farms replaced by those a group index lists, each not read-only; a listed file
-    // that is missing is reported and passed over.
+    // The open farms replaced by those a group index lists, each not read-only; the index is
+    // read once. The listed files that are missing (or no regular files) are passed over and
+    // named together in one message afterwards. An index that cannot be read raises FileError
+    // and closes nothing.
     void OpenGroupIndex(const std::string& indexName);
+    // The open farms replaced by every farm of a group file, each not read-only.
+    void openGroupFile(const std::string& groupName);
     // Reopens recent entry AIndex (0 the oldest) as a local file; false, doing nothing, for an
     // index outside the list.
     bool ReopenLocal(int AIndex);
@@ -67,7 +71,14 @@ public:
     void ReopenFromCloud(int AModelID);
 
     bool Save(TFarm* AFarm) { return SaveToCloud(AFarm); }
+    // The farm's cloud model's cache file; without a model, offline, SaveLocal; otherwise the
+    // cloud save form.
     bool SaveToCloud(TFarm* AFarm);
+    // Save of a farm that is not in the cloud while the session is offline or in training
+    // mode: its own local file in the form it was read in (the zipped tagged form or JSON), or,
+    // for a farm from no such file, the file the user names in the save dialog; either marks
+    // the farm saved. False when the dialog was cancelled.
+    bool SaveLocal(TFarm* AFarm);
     bool SaveAs(TFarm* AFarm) { return SaveAsToCloud(AFarm); }
     bool SaveAsToCloud(TFarm* AFarm);
     // The current zipped form, which leaves the saved mark alone, or with OldFormat the
@@ -93,7 +104,6 @@ private:
     // Opens a farm file into a new farm; a failure closes that farm and propagates.
     bool openIntoNewFarm(const std::string& fileName, bool padding);
     void openFiles(const std::vector<std::string>& fileNames, bool replace);
-    void openGroupFile(const std::string& groupName);
     bool saveJSON(TFarm* AFarm, const std::string& ACode, bool zipped);
     // Makes the dialog, synchronises the cloud state and shows the dialog; true when it completed.
     bool showCloudDialog(TCloudDialogType type);

@@ -66,11 +66,11 @@ constexpr std::array<BreedRow, BreedTypeCount> Breeds{{
     {"Girolando", "Giro", Dairy, 928.5714f, 1.0f, 3, true},
 }};
 
-constexpr BreedRow Unknown{"", "", Sheep, 0.0f, 1.0f, 0, false};
+constexpr BreedRow UnknownBreed{"", "", Sheep, 0.0f, 1.0f, 0, false};
 
 const BreedRow& rowOf(TBreedType breed) {
     const auto i = static_cast<std::size_t>(breed);
-    return i < Breeds.size() ? Breeds[i] : Unknown;
+    return i < Breeds.size() ? Breeds[i] : UnknownBreed;
 }
 
 }  // namespace

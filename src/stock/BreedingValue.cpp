@@ -23,7 +23,7 @@ struct BreedDefaults {
     std::array<float, BVTraitCount> bases;  // MilkVol, Fat, Protein, BCS, Lwt, Fert, SCC, Surv
 };
 
-constexpr std::array<BreedDefaults, 7> Defaults{{
+constexpr std::array<BreedDefaults, 7> BreedValueDefaults{{
     {TBreedType::brFriesian1, {519.5f, 13.1f, 15.7f, 0.02f, 37.8f, -4.02f, 0.05f, -16.9f}},
     {TBreedType::brJersey1, {-525.5f, 4.1f, -6.2f, 0.06f, -56.2f, 1.68f, 0.06f, -4.9f}},
     {TBreedType::brKiwiX, {42.5f, 9.9f, 6.0f, 0.05f, -4.7f, -4.02f, -0.11f, 15.9f}},
@@ -35,7 +35,7 @@ constexpr std::array<BreedDefaults, 7> Defaults{{
 
 const BreedDefaults* defaultsOf(std::optional<TBreedType> breed) {
     if (!breed) return nullptr;
-    for (const BreedDefaults& row : Defaults)
+    for (const BreedDefaults& row : BreedValueDefaults)
         if (row.breed == *breed) return &row;
     return nullptr;
 }

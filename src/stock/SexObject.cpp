@@ -35,11 +35,11 @@ constexpr std::array<SexRow, SexTypeCount> Sexes{{
     {"Mixed", TSpecies::spDairy, Kind::Mixed},
 }};
 
-constexpr SexRow Unknown{"", TSpecies::spSheep, Kind::None};
+constexpr SexRow UnknownSex{"", TSpecies::spSheep, Kind::None};
 
 const SexRow& rowOf(TSexType sex) {
     const auto i = static_cast<std::size_t>(sex);
-    return i < Sexes.size() ? Sexes[i] : Unknown;
+    return i < Sexes.size() ? Sexes[i] : UnknownSex;
 }
 
 }  // namespace

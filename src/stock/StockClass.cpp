@@ -73,12 +73,12 @@ constexpr std::array<StockClassRow, 47> Classes{{
     {"Mixed Cattle", "Adult", S::sxMixedDairy, Dairy, 47, 495, 0, false},
 }};
 
-constexpr StockClassRow Unknown{"", "", S::sxEwe, Sheep, 0, 0, 0, true};
+constexpr StockClassRow UnknownStockClass{"", "", S::sxEwe, Sheep, 0, 0, 0, true};
 
 const StockClassRow& rowOf(std::int32_t index) {
     return index >= 0 && index < static_cast<std::int32_t>(Classes.size())
                ? Classes[static_cast<std::size_t>(index)]
-               : Unknown;
+               : UnknownStockClass;
 }
 
 bool isCalfClass(std::int32_t index) {

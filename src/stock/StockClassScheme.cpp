@@ -8,6 +8,8 @@
 #include "stock/StockClassSchemeList.h"
 
 #include <array>
+#include <optional>
+#include <string_view>
 
 namespace verdane {
 
@@ -21,11 +23,16 @@ constexpr std::array<const char*, SexTypeCount> LineNames{
 // The line serving each sex type, by sex ordinal.
 constexpr std::array<int, SexTypeCount> LineOfSex{0, 1, 2, 4, 5, 6, 8, 9, 3, 7, 10, 11, 12, 13};
 
-// The first value of the key in the section's entries; empty when it is missing.
-std::string valueOf(const IniFile::Entries& entries, std::string_view key) {
-    for (const auto& [name, value] : entries)
-        if (SameText(name, key)) return value;
-    return {};
+bool schemeIsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Whether the value is a rule of the grammar the writer follows: two digits, a month 01 to 12
+// unless the rule is a line's birth rule (whose month is not read), then the class name.
+bool isSchemeRule(std::string_view value, bool isBirthRule) {
+    if (value.size() < 2 || !schemeIsDigit(value[0]) || !schemeIsDigit(value[1])) return false;
+    const int month = (value[0] - '0') * 10 + (value[1] - '0');
+    return isBirthRule || (month >= 1 && month <= 12);
 }
 
 }  // namespace
@@ -85,15 +92,20 @@ int TStockClassScheme::IndexOf(std::string_view text) const {
 
 void TStockClassScheme::LoadFromFile(const std::string& FNameAndPath) {
     FFileName = FNameAndPath;
-    const IniFile ini(FNameAndPath);
+    const IniContents ini = IniFile(FNameAndPath).Read();
     for (const auto& line : FList) {
-        const IniFile::Entries entries = ini.ReadSection(line->Name());
         for (int k = 0;; ++k) {
-            const std::string value = valueOf(entries, "Rule" + std::to_string(k));
-            if (value.empty()) break;
+            const std::string key = "Rule" + std::to_string(k);
+            const std::optional<IniContents::Value> value = ini.Find(line->Name(), key);
+            if (!value || value->Text.empty()) break;
+            if (!isSchemeRule(value->Text, k == 0))
+                throw ConvertError("The stock class scheme file \"" + FNameAndPath + "\", line " +
+                                   std::to_string(value->Line) + ": the rule \"" + key + "=" +
+                                   value->Text + "\" does not begin with " +
+                                   (k == 0 ? "two digits." : "its month as two digits, 01 to 12."));
             TStockClassRule* rule = line->Add();
             try {
-                rule->SetAsString(value);
+                rule->SetAsString(value->Text);
             } catch (...) {
                 // The rule that could not be read is not kept.
                 line->removeLast();

@@ -52,8 +52,10 @@ public:
     int IndexOf(std::string_view text) const;
 
     // Appends the rules of the file to the lines (they are not cleared first), reading each
-    // section's keys Rule0, Rule1, ... up to the first empty value. Raises ConvertError on a
-    // rule whose month is not a number; the rules before it stay.
+    // section's keys Rule0, Rule1, ... up to the first empty value, the file read once. A rule
+    // is its month as two digits (01 to 12; any two for a birth rule, Rule0) followed by the
+    // class name: any other rule raises ConvertError naming the file and the line, the rules
+    // before it staying. A file that cannot be read raises FileError.
     void LoadFromFile(const std::string& FNameAndPath);
     // Replaces the 14 line sections of the file; other sections stay. Raises IniFileError.
     void SaveToFile(const std::string& FNameAndPath) const;

@@ -6,6 +6,7 @@
 #include "Common/VerdanePersist.h"
 #include "platform/ini/IniFile.h"
 #include "platform/rtl/Error.h"
+#include "platform/rtl/FileIO.h"
 #include "platform/rtl/ListIndexError.h"
 #include "platform/rtl/Strings.h"
 
@@ -47,6 +48,18 @@ constexpr const char* SchemeSetting = "StockClassScheme";
 
 bool hasIniExtension(const fs::path& file) {
     return SameText(file.extension().string(), ".ini");
+}
+
+// What a file that gives no scheme, or cannot be read, is told with.
+std::string namelessFile(const std::string& file) {
+    return "The stock class scheme file \"" + file +
+           "\" gives the scheme no name: a scheme is named by its file's name up to the first "
+           "full stop.";
+}
+
+std::string notARegularFile(const std::string& file) {
+    return "The stock class scheme file \"" + file +
+           "\" could not be read: it is not a regular file.";
 }
 
 }  // namespace
@@ -122,25 +135,46 @@ std::vector<std::string> TStockClassSchemeList::LoadAll() {
         warnings.push_back(error.what());
         return warnings;
     }
+    // Every entry the listing names "*.ini" but folders: those that are no regular files (a
+    // pipe, a link to a device) get their warning too.
     std::vector<fs::path> files;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        if (it->is_regular_file(error) && hasIniExtension(it->path())) files.push_back(it->path());
+        if (std::error_code kind; hasIniExtension(it->path()) && !it->is_directory(kind))
+            files.push_back(it->path());
     std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
         return a.filename().string() < b.filename().string();
     });
 
     for (const fs::path& file : files) {
+        const std::string name = TextBeforeDot(file.filename().string());
+        std::error_code kindError;
+        if (!IsSchemeName(name)) {
+            warnings.push_back(namelessFile(file.string()) + " It was skipped.");
+            continue;
+        }
+        if (!fs::is_regular_file(file, kindError)) {
+            warnings.push_back(notARegularFile(file.string()) + " It was skipped.");
+            continue;
+        }
         auto scheme = std::make_unique<TStockClassScheme>(this);
         try {
             scheme->LoadFromFile(file.string());
+        } catch (const ConvertError& failure) {
+            // The rule's message names the file and the line.
+            warnings.push_back(std::string(failure.what()) + " It was skipped.");
+            continue;
+        } catch (const FileSystemError& failure) {
+            warnings.push_back("The stock class scheme file \"" + file.string() +
+                               "\" could not be read: " + failure.Reason() + ". It was skipped.");
+            continue;
         } catch (const Error& failure) {
             warnings.push_back("The stock class scheme file \"" + file.string() +
-                               "\" could not be read and was skipped: " + failure.what());
+                               "\" could not be read: " + failure.what() + " It was skipped.");
             continue;
         }
         // "Dairy.ini" and "Dairy.old.ini" would otherwise both be "Dairy" and save to one file.
-        scheme->SetName(UniqueName(TextBeforeDot(file.filename().string()), scheme.get()));
+        scheme->SetName(UniqueName(name, scheme.get()));
         FList.push_back(std::move(scheme));
     }
     return warnings;
@@ -148,8 +182,11 @@ std::vector<std::string> TStockClassSchemeList::LoadAll() {
 
 TStockClassScheme* TStockClassSchemeList::LoadFrom(const std::string& AFileName) {
     std::error_code error;
-    if (!fs::is_regular_file(AFileName, error))
+    if (!fs::exists(AFileName, error))
         throw Error("The stock class scheme file \"" + AFileName + "\" could not be found.");
+    if (!fs::is_regular_file(AFileName, error)) throw Error(notARegularFile(AFileName));
+    if (!IsSchemeName(TextBeforeDot(fs::path(AFileName).filename().string())))
+        throw Error(namelessFile(AFileName));
     auto scheme = std::make_unique<TStockClassScheme>(this);
     scheme->LoadFromFile(AFileName);
 
@@ -191,6 +228,12 @@ void TStockClassSchemeList::SaveAll() {
         if (!error && written.count(old) == 0) deleteFileInFolder(previous);
     }
     if (!failures.empty()) throw Error("These stock class schemes could not be saved:" + failures);
+}
+
+bool TStockClassSchemeList::IsSchemeName(std::string_view AName) {
+    if (Trim(AName).empty()) return false;
+    const std::string fileName = SafeFileName(AName, true);
+    return !Trim(fileName).empty() && fileName.front() != '.';
 }
 
 bool TStockClassSchemeList::isFree(const std::string& name, const TStockClassScheme* scheme) const {

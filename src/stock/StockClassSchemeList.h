@@ -40,13 +40,19 @@ public:
 
     // Appends a scheme for every "*.ini" file of the folder (created when missing), in name
     // order, named by the file name before its first full stop, made unique (UniqueName). A file
-    // that cannot be read is skipped: the answer holds one warning for each.
+    // that cannot be read, holds a rule the grammar does not allow, or whose name gives no scheme
+    // name (IsSchemeName), and an entry that is no regular file (a pipe, a link to a device),
+    // is skipped without being opened: the answer holds one warning for each. Folders are passed
+    // over.
     std::vector<std::string> LoadAll();
     // Imports a scheme file of any name and place: the scheme is named by the file name before
     // its first full stop, made unique, copied into the folder as its FileSafeName + ".ini", and
     // its FileName is that copy, so deleting it never touches the original. Raises Error, adding
-    // nothing, when the file cannot be read.
+    // nothing, when the file cannot be read, is no regular file or gives no scheme name.
     TStockClassScheme* LoadFrom(const std::string& AFileName);
+    // Whether a scheme may bear the name: not empty or blanks only, and its file (FileSafeName
+    // + ".ini") not hidden, so that the folder's next reading gives the scheme back by name.
+    static bool IsSchemeName(std::string_view AName);
     // Writes every scheme that is not locked to the folder as its FileSafeName + ".ini", which
     // becomes its FileName. A scheme renamed since it was read has its old file removed when
     // that lies in the folder and no scheme writes it now. A scheme that cannot be written

@@ -87,8 +87,9 @@ std::string ensureFolders(const std::string& root, const std::vector<std::string
 
 ExtractResult ExtractTarGz(const std::string& archivePath, const std::string& folder) {
     // Opened here, so that a file that cannot be read (no permission, gone) is reported as
-    // such rather than as a damaged archive.
-    const int archiveFd = ::open(archivePath.c_str(), O_RDONLY | O_CLOEXEC);
+    // such rather than as a damaged archive; without blocking, so that a pipe put in its place
+    // is refused below instead of waited on.
+    const int archiveFd = ::open(archivePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (archiveFd < 0) throw systemFailure("Unable to open", archivePath);
     const struct FdClose {
         int fd;

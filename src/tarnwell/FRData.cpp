@@ -5,6 +5,7 @@
 #include "platform/rtl/Strings.h"
 #include "tarnwell/ArchiveExtract.h"
 #include "tarnwell/FRFarm.h"
+#include "tarnwell/FRSequence.h"
 #include "tarnwell/FolderListing.h"
 #include "tarnwell/TempFolder.h"
 #include "tarnwell/Termination.h"
@@ -75,9 +76,11 @@ void TFRData::ImportArchive(const std::string& path) {
             "Unable to create the folder " + unpacked + ": " + error.message(), error.message());
     ExtractTarGz(path, unpacked);
     std::vector<std::unique_ptr<TFRFarm>> farms;
+    // Messages name the archive and the entry: the temporary folder is gone when they are read.
+    const TFREntryName farmsEntry{path, "var/farm"};
     for (const ListedEntry& entry : ListFolder(unpacked + "/var/farm")) {
         auto farm = std::make_unique<TFRFarm>(entry.Name);
-        farm->ReadData(entry.Path);
+        farm->ReadData(entry.Path, farmsEntry.Child(entry.Name));
         farms.push_back(std::move(farm));
     }
     for (auto& farm : farms) Add(std::move(farm));

@@ -222,10 +222,10 @@ void TFRFarm::Clear() {
     m_events.Clear();
 }
 
-void TFRFarm::ReadData(const std::string& folder) {
+void TFRFarm::ReadData(const std::string& folder, const TFREntryName& name) {
     for (const ListedEntry& entry : ListFolder(folder)) {
         auto paddock = std::make_unique<TFRPaddock>(entry.Name);
-        paddock->ReadData(entry.Path);
+        paddock->ReadData(entry.Path, name.Child(entry.Name));
         m_paddocks.Add(std::move(paddock));
     }
 }
@@ -239,16 +239,9 @@ std::vector<std::string> TFRFarm::WriteCSVFiles(const std::string& folder) {
     for (int p = 0; p < m_paddocks.Count(); ++p) {
         const TFRPaddock& paddock = m_paddocks.GetPaddock(p);
         for (int s = 0; s < paddock.Count(); ++s) {
-            const TFRSequence& sequence = paddock.GetSequence(s);
-            bool first = true;
-            std::int32_t last = 0;
-            for (int r = 0; r < sequence.Count(); ++r) {
-                const std::int32_t date = sequence.GetReading(r).Date;
-                if (!first && date == last) continue;
-                first = false;
-                last = date;
-                m_events.FindOrCreateByDate(date);
-                std::vector<const TFRPaddock*>& day = paddocksByDay[date];
+            for (const TFRSequence::DayRun& run : paddock.GetSequence(s).DayRuns()) {
+                m_events.FindOrCreateByDate(run.Day);
+                std::vector<const TFRPaddock*>& day = paddocksByDay[run.Day];
                 if (day.empty() || day.back() != &paddock) day.push_back(&paddock);
             }
         }

@@ -12,6 +12,7 @@ namespace tarnwell {
 
 class TFREventList;
 class TFRFarm;
+struct TFREntryName;
 
 // Bytes of a farm's name a CSV file name keeps: with the day, a number and ".csv" the name stays
 // well inside the 255 bytes a file system allows.
@@ -78,8 +79,9 @@ public:
     TFREventList& Events() { return m_events; }
     void Clear();
 
-    // One paddock per entry of the folder.
-    void ReadData(const std::string& folder);
+    // One paddock per entry of the folder; a failure names the entry as `name` (the folder's)
+    // does.
+    void ReadData(const std::string& folder, const TFREntryName& name);
     // Sorts the paddocks, lists the days and writes one file per day into `folder` (see
     // TFREvent::WriteCSVFile), in time proportional to the days and readings. Answers the paths
     // written. Raises TTerminated when a signal asks the run to end.

@@ -63,11 +63,11 @@ const std::unordered_map<std::int32_t, TFRPaddock::DaySum>& TFRPaddock::daySums(
     if (!m_daySumsIntact) {
         m_daySums.clear();
         for (const auto& sequence : m_sequences) {
-            for (int i = 0; i < sequence->Count(); ++i) {
-                const TFRReading& reading = sequence->GetReading(i);
-                DaySum& sum = m_daySums[reading.Date];
-                sum.Sum += static_cast<float>(reading.Height);
-                ++sum.Count;
+            for (const TFRSequence::DayRun& run : sequence->DayRuns()) {
+                DaySum& sum = m_daySums[run.Day];
+                for (int i = run.Start; i < run.End; ++i)
+                    sum.Sum += static_cast<float>(sequence->Height(i));
+                sum.Count += run.End - run.Start;
             }
         }
         m_daySumsIntact = true;
@@ -86,11 +86,11 @@ double TFRPaddock::GetMeanByDate(std::int32_t day) const {
     return static_cast<double>(found->second.Sum) / found->second.Count;
 }
 
-void TFRPaddock::ReadData(const std::string& folder) {
+void TFRPaddock::ReadData(const std::string& folder, const TFREntryName& name) {
     for (const ListedEntry& entry : ListFolder(folder)) {
         CheckTermination();
         auto sequence = std::make_unique<TFRSequence>(entry.Name);
-        sequence->ReadFromFile(entry.Path);
+        sequence->ReadFromFile(entry.Path, name.Child(entry.Name));
         Add(std::move(sequence));
     }
 }

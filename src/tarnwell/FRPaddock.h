@@ -9,6 +9,7 @@
 namespace tarnwell {
 
 class TFRSequence;
+struct TFREntryName;
 
 // One paddock folder of a farm: its sequences in the order they were read. Owns them.
 class TFRPaddock {
@@ -30,8 +31,9 @@ public:
     // sequence and file order; 0 when there are none.
     double GetMeanByDate(std::int32_t day) const;
 
-    // One sequence per entry of the folder; an entry that is not a readable file is the error.
-    void ReadData(const std::string& folder);
+    // One sequence per entry of the folder; an entry that is not a readable file is the error,
+    // which names it as `name` (the folder's) does.
+    void ReadData(const std::string& folder, const TFREntryName& name);
 
 private:
     struct DaySum {

@@ -3,6 +3,7 @@
 #include "Common/MonthCodeSeries.h"
 #include "Common/UndoClock.h"
 #include "Common/ValueLists.h"
+#include "MonthCodeConstants.h"
 #include "TestTree.h"
 #include "platform/clock/Clock.h"
 #include "platform/rtl/DateTime.h"
@@ -19,16 +20,6 @@
 
 namespace verdane::test {
 namespace {
-
-constexpr std::int32_t kNovember2019 = 201911;
-constexpr std::int32_t kJanuary2020 = 202001;
-constexpr std::int32_t kFebruary2020 = 202002;
-constexpr std::int32_t kJune2020 = 202006;
-constexpr std::int32_t kJuly2020 = 202007;
-constexpr std::int32_t kAugust2020 = 202008;
-constexpr std::int32_t kJanuary2021 = 202101;
-constexpr std::int32_t kMay2021 = 202105;
-constexpr std::int32_t kJune2021 = 202106;
 
 double date(int year, int month, int day) {
     return EncodeDate(year, month, day);

@@ -1,5 +1,6 @@
 #include "Common/DateCache.h"
 
+#include "TestDays.h"
 #include "platform/rtl/DateTime.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +11,7 @@
 namespace verdane {
 namespace {
 
-std::int32_t day(int year, int month, int dayOfMonth) {
-    return static_cast<std::int32_t>(EncodeDate(year, month, dayOfMonth));
-}
+using test::day;
 
 std::vector<std::int32_t> flaggedDates(const TDateCache& cache) {
     std::vector<std::int32_t> dates;

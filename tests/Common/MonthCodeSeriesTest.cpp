@@ -5,6 +5,7 @@
 #include "Common/JsonText.h"
 #include "Common/UndoClock.h"
 #include "Common/UndoList.h"
+#include "MonthCodeConstants.h"
 #include "TestTree.h"
 #include "platform/clock/Clock.h"
 #include "platform/rtl/Error.h"
@@ -21,21 +22,6 @@
 
 namespace verdane::test {
 namespace {
-
-constexpr std::int32_t kMarch2020 = 202003;
-constexpr std::int32_t kJune2020 = 202006;
-constexpr std::int32_t kJuly2020 = 202007;
-constexpr std::int32_t kAugust2020 = 202008;
-constexpr std::int32_t kSeptember2020 = 202009;
-constexpr std::int32_t kDecember2019 = 201912;
-constexpr std::int32_t kDecember2020 = 202012;
-constexpr std::int32_t kJanuary2020 = 202001;
-constexpr std::int32_t kMay2020 = 202005;
-constexpr std::int32_t kMay2021 = 202105;
-constexpr std::int32_t kJune2021 = 202106;
-constexpr std::int32_t kJuly2021 = 202107;
-constexpr std::int32_t kSeptember2021 = 202109;
-constexpr std::int32_t kDecember2021 = 202112;
 
 // A stored object owning a series, as mobs and blocks do.
 class TSeriesOwner : public TUndoObject {

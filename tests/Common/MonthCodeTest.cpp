@@ -1,5 +1,6 @@
 #include "Common/MonthCode.h"
 
+#include "MonthCodeConstants.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatSettings.h"
@@ -10,19 +11,8 @@
 #include <string>
 #include <vector>
 
-namespace verdane {
+namespace verdane::test {
 namespace {
-
-constexpr std::int32_t kDecember2019 = 201912;
-constexpr std::int32_t kJanuary2020 = 202001;
-constexpr std::int32_t kFebruary2020 = 202002;
-constexpr std::int32_t kJune2020 = 202006;
-constexpr std::int32_t kJuly2020 = 202007;
-constexpr std::int32_t kDecember2020 = 202012;
-constexpr std::int32_t kJanuary2021 = 202101;
-constexpr std::int32_t kFebruary2021 = 202102;
-constexpr std::int32_t kMay2021 = 202105;
-constexpr std::int32_t kJune2021 = 202106;
 
 TEST(MonthCode, YearAndMonthSplitTheCode) {
     struct Row {
@@ -287,4 +277,4 @@ TEST(MonthCode, CaptionsFollowTheFormatSettings) {
 }
 
 }  // namespace
-}  // namespace verdane
+}  // namespace verdane::test

@@ -1,5 +1,6 @@
 #include "Common/MonthID.h"
 
+#include "TestDays.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatSettings.h"
@@ -20,9 +21,7 @@ TMonthID makeID(std::int32_t code, std::int32_t subCode) {
     return id;
 }
 
-std::int32_t day(int year, int month, int dayOfMonth) {
-    return static_cast<std::int32_t>(EncodeDate(year, month, dayOfMonth));
-}
+using test::day;
 
 TEST(MonthID, StartsWithoutMonthOrPart) {
     const TMonthID id;

@@ -4,6 +4,7 @@
 #include "Common/CurrencyExchange.h"
 #include "Common/FileVersion.h"
 #include "Common/UndoClock.h"
+#include "MonthCodeConstants.h"
 #include "TestTree.h"
 #include "platform/clock/Clock.h"
 #include "platform/rtl/Error.h"
@@ -18,10 +19,6 @@
 
 namespace verdane::test {
 namespace {
-
-constexpr std::int32_t kJune2020 = 202006;
-constexpr std::int32_t kJuly2020 = 202007;
-constexpr std::int32_t kAugust2020 = 202008;
 
 // Stands in for the farm: owns the currency settings and a money series.
 class TMoneyFarm : public TUndoObject, public ExchangeOwner {

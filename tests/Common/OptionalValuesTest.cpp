@@ -33,7 +33,7 @@ public:
     TMissingInteger calves{this};
 };
 
-std::string jsonOf(TUndoObject& object, std::string_view tag = {}) {
+std::string optionalJsonOf(TUndoObject& object, std::string_view tag = {}) {
     std::string out;
     object.WriteJSON(out, tag, 0, "", "");
     return out;
@@ -44,7 +44,7 @@ void readJSON(TUndoObject& object, std::string_view text) {
     object.ReadJSON(s);
 }
 
-std::string legacyBody(TUndoObject& object) {
+std::string optionalLegacyBody(TUndoObject& object) {
     MemoryStream s;
     object.WriteStream(s);
     return hex(s.Bytes());
@@ -290,11 +290,11 @@ TEST(MissingObject, IntegerAsDateIsTheWholeDay) {
 TEST(MissingObject, LegacyBodiesAreFlagThenValue) {
     TMissingInteger integer(nullptr);
     integer.SetValue(42);
-    EXPECT_EQ(legacyBody(integer), "01 2A 00 00 00");
+    EXPECT_EQ(optionalLegacyBody(integer), "01 2A 00 00 00");
     TMissingSingle single(nullptr);
     single.SetValue(5);
     single.SetExists(false);
-    EXPECT_EQ(legacyBody(single), "00 00 00 A0 40");
+    EXPECT_EQ(optionalLegacyBody(single), "00 00 00 A0 40");
 
     MemoryStream s(std::string("\x01\x00\x00\x20\x41", 5));
     TMissingSingle read(nullptr);
@@ -371,9 +371,9 @@ TEST(MissingObject, XMLIsTheGenericObject) {
 
 TEST(MissingObject, IntegerJSONIsTheGenericObject) {
     TMissingInteger integer(nullptr);
-    EXPECT_EQ(jsonOf(integer), "{\r\n  \"exists\": false,\r\n  \"value\": 0\r\n}\r\n");
+    EXPECT_EQ(optionalJsonOf(integer), "{\r\n  \"exists\": false,\r\n  \"value\": 0\r\n}\r\n");
     integer.SetValue(42);
-    const std::string json = jsonOf(integer);
+    const std::string json = optionalJsonOf(integer);
     TMissingInteger read(nullptr);
     readJSON(read, json);
     EXPECT_TRUE(read.Exists());
@@ -382,7 +382,7 @@ TEST(MissingObject, IntegerJSONIsTheGenericObject) {
 
 TEST(MissingSingleJSON, AbsentZeroIsNullAndReadsBackAbsent) {
     TMissingSingle single(nullptr);
-    EXPECT_EQ(jsonOf(single, "weight"), "\"weight\": null\r\n");
+    EXPECT_EQ(optionalJsonOf(single, "weight"), "\"weight\": null\r\n");
     TActualsRecord record(nullptr);
     record.weight.SetValue(7);
     record.count.SetValue(1);
@@ -405,7 +405,7 @@ TEST(MissingSingleJSON, NotANumberCountsAsNotZero) {
     TMissingSingle single(nullptr);
     single.SetValue(std::numeric_limits<float>::quiet_NaN());
     single.SetExists(false);
-    EXPECT_NE(jsonOf(single).find("\"exists\": false"), std::string::npos);
+    EXPECT_NE(optionalJsonOf(single).find("\"exists\": false"), std::string::npos);
 }
 
 TEST(MissingSingleJSON, RecordRoundTripReadsOnAfterTheOptionalValue) {
@@ -424,7 +424,7 @@ TEST(MissingSingleJSON, RecordRoundTripReadsOnAfterTheOptionalValue) {
         record.weight.SetExists(row.exists);
         record.count.SetValue(4);
         record.calves.SetValue(2);
-        const std::string json = jsonOf(record);
+        const std::string json = optionalJsonOf(record);
         TActualsRecord read(nullptr);
         read.weight.SetValue(99);
         readJSON(read, json);
@@ -433,7 +433,7 @@ TEST(MissingSingleJSON, RecordRoundTripReadsOnAfterTheOptionalValue) {
         EXPECT_EQ(read.count.Value(), 4);
         EXPECT_TRUE(read.calves.Exists());
         EXPECT_EQ(read.calves.Value(), 2);
-        EXPECT_EQ(jsonOf(read), json);
+        EXPECT_EQ(optionalJsonOf(read), json);
     }
 }
 

@@ -149,6 +149,35 @@ TEST_F(ProductInfoTest, IniDirPrefersTheFolderBesideTheProgram) {
     EXPECT_EQ(GetIniDir(), folder / "opt/Verdane Dairy/ini");
 }
 
+TEST_F(ProductInfoTest, InstalledProgramFindsItsModuleAndDataUnderTheInstallation) {
+    const ExecutableOverride installed(folder / "usr/bin/VerdaneDairy", {8, 0, 2, 11});
+    const InstalledFolders layout("../libexec/verdanedairy", "../share/verdanedairy");
+    // Without the installed module folder the program runs from a build tree.
+    EXPECT_EQ(GetModuleDir(), folder / "usr/bin/");
+    EXPECT_EQ(GetDataDir(), folder / "usr/bin/");
+    folder.makeFolder("usr/libexec/verdanedairy");
+    EXPECT_EQ(GetModuleDir(), folder / "usr/libexec/verdanedairy/");
+    EXPECT_EQ(GetDataDir(), folder / "usr/share/verdanedairy/");
+    EXPECT_EQ(GetExeDir(), folder / "usr/bin/");
+    // The ini folder among the data, once it exists.
+    folder.makeFolder("config");
+    EXPECT_EQ(GetIniDir(), roaming("Verdane"));
+    folder.makeFolder("usr/share/verdanedairy/ini");
+    EXPECT_EQ(GetIniDir(), folder / "usr/share/verdanedairy/ini");
+    {
+        // A registration restores the one before it.
+        const InstalledFolders other("../lib64/other", "../data");
+        EXPECT_EQ(GetModuleDir(), folder / "usr/bin/");
+    }
+    EXPECT_EQ(GetModuleDir(), folder / "usr/libexec/verdanedairy/");
+}
+
+TEST_F(ProductInfoTest, WithoutInstalledFoldersEverythingIsBesideTheProgram) {
+    folder.makeFolder("opt/libexec/verdanedairy");
+    EXPECT_EQ(GetModuleDir(), folder / "opt/Verdane Dairy/");
+    EXPECT_EQ(GetDataDir(), folder / "opt/Verdane Dairy/");
+}
+
 TEST_F(ProductInfoTest, IniDirCreatesOnlyOneLevel) {
     EXPECT_EQ(GetIniDir(), roaming("Verdane"));
     EXPECT_FALSE(fs::exists(folder / "config"));

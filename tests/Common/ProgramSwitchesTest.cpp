@@ -113,5 +113,26 @@ TEST_F(ProgramSwitchesTest, TrainingModeIsOffAtStartHeldByItsGuardAndNeverStored
     SetTrainingMode(false);
 }
 
+// The stored switch "Training": on, off, or (anything else) left to whether a token is stored.
+TEST_F(ProgramSwitchesTest, TheStoredTrainingSwitchOverridesWhatTheCredentialsSay) {
+    const auto store = open();
+    const VerdanePersistOverride scope(*store);
+    struct Row {
+        const char* stored;
+        std::optional<bool> switchState;
+    };
+    const Row rows[] = {{"", std::nullopt},      {"1", true},        {" On ", true},
+                        {"yes", true},           {"TRUE", true},     {"0", false},
+                        {"off", false},          {"No", false},      {"false", false},
+                        {"maybe", std::nullopt}, {"2", std::nullopt}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.stored);
+        store->SetAsString("Training", row.stored);
+        EXPECT_EQ(StoredTrainingSwitch(), row.switchState);
+        for (const bool hasToken : {false, true})
+            EXPECT_EQ(TrainingModeFor(hasToken), row.switchState.value_or(!hasToken));
+    }
+}
+
 }  // namespace
 }  // namespace verdane

@@ -141,7 +141,7 @@ TEST(StoreList, GetStoreItemRefusesOtherClasses) {
 }
 
 // A stand-in farm: the farm class of the farm structure implements FarmAccess.
-class TStandInFarm : public TStoreObject, public FarmAccess {
+class TStandInStoreFarm : public TStoreObject, public FarmAccess {
 public:
     using TStoreObject::TStoreObject;
     TCalendar* FarmCal() override { return nullptr; }
@@ -149,7 +149,7 @@ public:
 };
 
 TEST(FarmObject, FindsAndKeepsItsFarm) {
-    TStandInFarm farm(nullptr);
+    TStandInStoreFarm farm(nullptr);
     TFarmList list(&farm, &TFarmObject::Info);
     auto* item = static_cast<TFarmObject*>(list.AddItem());
     EXPECT_EQ(item->Farm(), &farm);

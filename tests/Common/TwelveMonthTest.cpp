@@ -29,7 +29,7 @@ std::string months(const TUndoSingle12& array) {
     return out;
 }
 
-std::string items(const TAnnualSingle& series) {
+std::string twelveMonthItems(const TAnnualSingle& series) {
     std::string out;
     for (int i = 0; i < series.Count(); ++i) {
         const auto& item = static_cast<const TAnnualSingleItem&>(*series.GetItem(i));
@@ -113,13 +113,13 @@ TEST_F(TwelveMonthTest, ConversionsWithAnnualSeries) {
     annual.SetValueAt(1, 3);
     annual.SetValueAt(100, 4);
     array.CopyToAnnual(annual);
-    EXPECT_EQ(items(annual), "1=10.8") << "twelve equal months leave one item on day 1";
+    EXPECT_EQ(twelveMonthItems(annual), "1=10.8") << "twelve equal months leave one item on day 1";
 
     array.SetValue(2, 12);
     array.SetValue(3, 12);
     array.SetValue(12, 9);
     array.CopyToAnnual(annual);
-    EXPECT_EQ(items(annual), "1=10.8 32=12 91=10.8 335=9");
+    EXPECT_EQ(twelveMonthItems(annual), "1=10.8 32=12 91=10.8 335=9");
 
     TAnnualSingle one(&root);
     one.SetValueAt(1, 7.5f);

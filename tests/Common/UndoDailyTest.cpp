@@ -7,6 +7,7 @@
 #include "Common/UndoClock.h"
 #include "Common/UndoList.h"
 #include "HostileInput.h"
+#include "TestDays.h"
 #include "TestTree.h"
 #include "platform/clock/Clock.h"
 #include "platform/rtl/DateTime.h"
@@ -26,10 +27,6 @@
 
 namespace verdane::test {
 namespace {
-
-std::int32_t day(int year, int month, int dayOfMonth) {
-    return static_cast<std::int32_t>(EncodeDate(year, month, dayOfMonth));
-}
 
 // "date=value" of every item, in order.
 template <class Series>

@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <signal.h>
@@ -164,7 +165,7 @@ private:
 };
 
 std::string commandOutput(const std::string& command);
-void continuePastTheStartUpError();
+void expectNoStartUpError(const RunningProgram& program);
 
 TEST(VerdaneDairy, WindowOnTheXScreen) {
     const char* display = std::getenv("DISPLAY");
@@ -205,7 +206,7 @@ TEST(VerdaneDairy, WindowOnTheXScreen) {
     // session of the same user from answering as the running program.
     environment.push_back("TMPDIR=" + folder.makeFolder("tmp"));
     const RunningProgram program(folder.makeFolder("home"), {farm}, environment);
-    continuePastTheStartUpError();
+    expectNoStartUpError(program);
 
     QImage shot;
     bool band = false;
@@ -369,22 +370,28 @@ QPoint windowCorner(const std::string& title = "Verdane Dairy") {
     return {value("X"), value("Y")};
 }
 
-// Without stored credentials the start-up shows the cloud's start-up error form; its Continue
-// button goes on offline.
-void continuePastTheStartUpError() {
-    if (!waitForWindow("Verdane Cloud")) {
-        saveShot(grabScreen(), "smoke-startup-error");
-        FAIL() << "no start-up cloud error form";
+bool isWindowShown(const std::string& title) {
+    return !commandOutput("xdotool search --onlyvisible --name '^" + title + "$'").empty();
+}
+
+// A fresh profile stores no cloud credentials: the program starts in training mode, without the
+// cloud's start-up error form. Waits until the main window shows and a little after it, failing
+// as soon as the error form shows.
+void expectNoStartUpError(const RunningProgram& program) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    std::optional<std::chrono::steady_clock::time_point> shown;
+    while (std::chrono::steady_clock::now() < until && program.running()) {
+        if (isWindowShown("Verdane Cloud")) {
+            saveShot(grabScreen(), "smoke-startup-error");
+            FAIL() << "the cloud's start-up error form shows on a fresh profile";
+        }
+        if (!shown &&
+            !commandOutput("xdotool search --onlyvisible --name '^Verdane Dairy'").empty())
+            shown = std::chrono::steady_clock::now();
+        if (shown && std::chrono::steady_clock::now() - *shown > std::chrono::seconds(3)) return;
+        QThread::msleep(200);
     }
-    clickAt(windowCorner("Verdane Cloud$") + QPoint(341 + 50, 132 + 15));
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < until &&
-           !commandOutput("xdotool search --onlyvisible --name '^Verdane Cloud$'").empty())
-        QThread::msleep(300);
-    const bool isClosed =
-        commandOutput("xdotool search --onlyvisible --name '^Verdane Cloud$'").empty();
-    if (!isClosed) saveShot(grabScreen(), "smoke-startup-error");
-    EXPECT_TRUE(isClosed) << "Continue left the start-up error form up";
+    FAIL() << "no main window";
 }
 
 // File > Exit through the menu bar.
@@ -397,11 +404,11 @@ void chooseExit() {
 // parts at once and right, and Exit ends the program.
 TEST_F(WindowSmoke, FromTheCommandLineToExit) {
     const RunningProgram program(m_folder.makeFolder("home"), {m_farm}, m_environment);
-    continuePastTheStartUpError();
+    expectNoStartUpError(program);
     const QImage dairy = drawnText("Dairy", 11, false);
     const std::optional<QPoint> dairyAt = waitForText(dairy);
     ASSERT_TRUE(dairyAt) << "no enterprise in the tree";
-    EXPECT_EQ(windowName(), "Verdane Dairy - System 2.vdnd (read-only)");
+    EXPECT_EQ(windowName(), "Verdane Dairy - System 2.vdnd (read-only) (Training)");
     // The first click after the start-up form closed may only give the main window the focus.
     clickAt(centreOf(*dairyAt, dairy));
     QThread::msleep(800);
@@ -484,14 +491,14 @@ TEST_F(WindowSmoke, FromTheCommandLineToExit) {
 // cancels; Exit then asks nothing and ends the program.
 TEST_F(WindowSmoke, ThroughFileOpenToExit) {
     const RunningProgram program(m_folder.makeFolder("home"), {}, m_environment);
-    continuePastTheStartUpError();
-    ASSERT_TRUE(waitForWindow("Welcome( \\(Offline\\))?")) << "no start-up cloud dialog";
+    expectNoStartUpError(program);
+    ASSERT_TRUE(waitForWindow("Welcome \\(Training\\)")) << "no start-up cloud dialog";
     pressKeys("Escape");
     const QImage open = drawnText("Wedge", 11, false);
     ASSERT_TRUE(waitForText(open, std::chrono::seconds(30))) << "no main window";
     clickAt(windowCorner() + QPoint(20, 8));
     pressKeys("Down Return");
-    ASSERT_TRUE(waitForWindow("Open( \\(Offline\\))?")) << "File > Open shows no cloud dialog";
+    ASSERT_TRUE(waitForWindow("Open \\(Training\\)")) << "File > Open shows no cloud dialog";
     pressKeys("Escape");
     QThread::msleep(1500);
     EXPECT_FALSE(windowName().empty()) << "the main window went";
@@ -500,6 +507,193 @@ TEST_F(WindowSmoke, ThroughFileOpenToExit) {
     const std::optional<int> status = program.endsWithin(std::chrono::seconds(5));
     if (!status) saveShot(grabScreen(), "smoke-exit");
     EXPECT_EQ(status, std::optional<int>(0)) << "the program runs on after Exit";
+}
+
+// The screen rectangle of the first visible window whose title matches.
+QRect windowRect(const std::string& title) {
+    const std::string shell =
+        commandOutput("xdotool getwindowgeometry --shell $(xdotool search --onlyvisible --name '^" +
+                      title + "' | head -1)");
+    const auto value = [&](const std::string& key) {
+        const std::size_t at = shell.find(key + "=");
+        return at == std::string::npos ? 0 : std::atoi(shell.c_str() + at + key.size() + 1);
+    };
+    return {value("X"), value("Y"), value("WIDTH"), value("HEIGHT")};
+}
+
+// Waits until the text shows in the area (at one of the pixel heights) and clicks its middle;
+// false, with a picture of the screen under `shot`, when it does not show in time.
+bool clickText(const std::string& text, const QRect& area, const std::string& shot,
+               bool bold = false, std::initializer_list<int> heights = {11, 12, 13, 14, 10},
+               std::chrono::seconds time = std::chrono::seconds(20)) {
+    const auto until = std::chrono::steady_clock::now() + time;
+    while (std::chrono::steady_clock::now() < until) {
+        if (const std::optional<FoundText> found =
+                findTextOfSize(grabScreen(), text, heights, bold, area)) {
+            clickAt(centreOf(found->at, found->text));
+            return true;
+        }
+        QThread::msleep(300);
+    }
+    saveShot(grabScreen(), shot);
+    return false;
+}
+
+void typeText(const std::string& text) {
+    commandOutput("xdotool type --delay 60 '" + text + "'");
+    QThread::msleep(300);
+}
+
+// The names of the farm's blocks as the console reads them from the file, one a line; empty
+// when it cannot be read.
+std::string blockNamesInFile(const ScratchFolder& folder, const std::string& file) {
+    const ProgramRun run = runProgram(folder, {file, "/N", "/B*"});
+    if (run.status != 0) return {};
+    std::string name = run.out;
+    while (!name.empty() && (name.back() == '\n' || name.back() == '\r' || name.back() == ' '))
+        name.pop_back();
+    return name;
+}
+
+// Renames the block shown in the tree under `name` in place (F2) to `newName`.
+bool renameBlock(const std::string& name, const std::string& newName, const std::string& shot) {
+    const QRect window = windowRect("Verdane Dairy");
+    const QRect tree(window.left(), window.top() + 40, 320, window.height() - 40);
+    // The first click may only give the main window the focus.
+    if (!clickText(name, tree, shot)) return false;
+    QThread::msleep(800);
+    if (!clickText(name, tree, shot)) return false;
+    QThread::msleep(1500);
+    pressKeys("F2");
+    pressKeys("ctrl+a");
+    typeText(newName);
+    pressKeys("Return");
+    QThread::msleep(800);
+    return true;
+}
+
+// On a fresh profile (no cloud account) the window starts in training mode: the welcome form's
+// New Farm and New File make a farm, which opens, is renamed, saved with Ctrl+S and reopened
+// with its name after the program has been closed and started again.
+TEST_F(WindowSmoke, InTrainingANewFarmIsMadeSavedAndReopened) {
+    {
+        const RunningProgram program(m_folder.makeFolder("home"), {}, m_environment);
+        expectNoStartUpError(program);
+        ASSERT_TRUE(waitForWindow("Welcome \\(Training\\)")) << "no welcome form";
+        const QRect welcome = windowRect("Welcome");
+        ASSERT_TRUE(clickText("New Farm", welcome, "training-new-farm"));
+        ASSERT_TRUE(waitForWindow("New Farm")) << "New Farm shows no form";
+        pressKeys("ctrl+a");
+        typeText("Hilltop");
+        pressKeys("Tab");
+        typeText("Waikato");
+        pressKeys("Tab");
+        typeText("Waipa");
+        pressKeys("Tab ctrl+a");
+        typeText("50");
+        pressKeys("Return");
+        if (!waitForWindow("Confirm New Farm", std::chrono::seconds(10))) {
+            saveShot(grabScreen(), "training-new-farm-form");
+            FAIL() << "Create Farm asks for no confirmation";
+        }
+        pressKeys("Return");
+        ASSERT_TRUE(clickText("New File", welcome, "training-new-file"));
+        ASSERT_TRUE(waitForWindow("New File")) << "New File shows no form";
+        pressKeys("Return");
+        QThread::msleep(1000);
+        const QRect bottom(welcome.left() + welcome.width() / 2, welcome.bottom() - 60,
+                           welcome.width() / 2, 60);
+        ASSERT_TRUE(clickText("Open", bottom, "training-open"));
+        // The new file's farm in the tree, by the cloud farm's name or its own.
+        const QRect window = windowRect("Verdane Dairy");
+        const QRect tree(window.left(), window.top() + 40, 320, window.height() - 40);
+        std::string farmName;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (farmName.empty() && std::chrono::steady_clock::now() < until) {
+            const QImage screen = grabScreen();
+            for (const char* name : {"Hilltop", "New Farm"})
+                if (farmName.empty() && findTextOfSize(screen, name, {11, 12}, false, tree))
+                    farmName = name;
+            if (farmName.empty()) QThread::msleep(300);
+        }
+        if (farmName.empty()) saveShot(grabScreen(), "training-opened");
+        ASSERT_FALSE(farmName.empty()) << "the new farm is not in the tree";
+        EXPECT_TRUE(windowName().ends_with(" (Training)")) << windowName();
+        // The farm shows its pages (the model runs for them); its block is renamed.
+        ASSERT_TRUE(clickText(farmName, tree, "training-farm"));
+        QThread::msleep(1500);
+        ASSERT_TRUE(renameBlock("Block 1", "Ridgeway", "training-rename"));
+        pressKeys("ctrl+s");
+        QThread::msleep(1500);
+        // Saved: Exit asks nothing.
+        chooseExit();
+        const std::optional<int> status = program.endsWithin(std::chrono::seconds(10));
+        if (!status) saveShot(grabScreen(), "training-exit");
+        ASSERT_EQ(status, std::optional<int>(0)) << "Exit did not end the program";
+    }
+    // Started again: the welcome form offers the farm's file, which opens with its new name.
+    const RunningProgram program(m_folder.makeFolder("home"), {}, m_environment);
+    expectNoStartUpError(program);
+    ASSERT_TRUE(waitForWindow("Welcome \\(Training\\)")) << "no welcome form";
+    const QRect welcome = windowRect("Welcome");
+    const QRect bottom(welcome.left() + welcome.width() / 2, welcome.bottom() - 60,
+                       welcome.width() / 2, 60);
+    ASSERT_TRUE(clickText("Open", bottom, "training-reopen"));
+    const QRect tree = windowRect("Verdane Dairy").adjusted(0, 40, 0, 0);
+    const QImage ridgeway = drawnText("Ridgeway", 11, false);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    bool isReopened = false;
+    while (!isReopened && std::chrono::steady_clock::now() < until) {
+        isReopened =
+            findText(grabScreen(), ridgeway, QRect(tree.left(), tree.top(), 320, tree.height()))
+                .has_value();
+        QThread::msleep(300);
+    }
+    if (!isReopened) saveShot(grabScreen(), "training-reopened");
+    EXPECT_TRUE(isReopened) << "the reopened farm lost its edit";
+    chooseExit();
+    EXPECT_EQ(program.endsWithin(std::chrono::seconds(10)), std::optional<int>(0));
+}
+
+// A farm opened from a farm file on the computer, edited, is written back to that file by
+// Ctrl+S and, after another edit, by the close question's "Yes! Keep my changes".
+TEST_F(WindowSmoke, ALocalFarmFileIsSavedByCtrlSAndByTheCloseQuestion) {
+    const std::string file = m_folder / "Local.vdnd";
+    std::filesystem::copy_file(m_farm, file);
+    const RunningProgram program(m_folder.makeFolder("home"), {}, m_environment);
+    expectNoStartUpError(program);
+    ASSERT_TRUE(waitForWindow("Welcome \\(Training\\)")) << "no welcome form";
+    pressKeys("Escape");
+    ASSERT_TRUE(waitForText(drawnText("Wedge", 11, false), std::chrono::seconds(30)))
+        << "no main window";
+    // Local > Open Local File...
+    clickAt(windowCorner() + QPoint(20, 8));
+    pressKeys("Right Right Right Right Right Right Return");
+    if (!waitForWindow("Open", std::chrono::seconds(10))) {
+        saveShot(grabScreen(), "local-open-menu");
+        FAIL() << "Local > Open Local File... shows no file dialog";
+    }
+    typeText(file);
+    pressKeys("Return");
+    ASSERT_TRUE(renameBlock("Block", "Ridgeway", "local-opened"));
+    pressKeys("ctrl+s");
+    std::string saved;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (saved != "Ridgeway" && std::chrono::steady_clock::now() < until) {
+        QThread::msleep(500);
+        saved = blockNamesInFile(m_folder, file);
+    }
+    EXPECT_EQ(saved, "Ridgeway") << "Ctrl+S did not write the farm's file";
+
+    ASSERT_TRUE(renameBlock("Ridgeway", "Valley", "local-renamed"));
+    chooseExit();
+    ASSERT_TRUE(waitForWindow("Close", std::chrono::seconds(10))) << "Exit asks nothing";
+    ASSERT_TRUE(clickText("Yes!", grabScreen().rect(), "local-close-question", true,
+                          {21, 20, 22, 19, 18, 16}));
+    const std::optional<int> status = program.endsWithin(std::chrono::seconds(10));
+    if (!status) saveShot(grabScreen(), "local-exit");
+    EXPECT_EQ(status, std::optional<int>(0)) << "the program runs on after Exit";
+    EXPECT_EQ(blockNamesInFile(m_folder, file), "Valley") << "the close question did not save";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "CloudStandIn.h"
 #include "Common/SecretStore.h"
 #include "Common/VerdanePersist.h"
+#include "cloud/CloudConnect.h"
 #include "cloud/CloudError.h"
 #include "farm/ActionLog.h"
 #include "platform/clock/Clock.h"
@@ -70,6 +71,17 @@ protected:
     void useServer(const testing::CloudStandIn& server) {
         settings().SetAsString("CloudHost", "127.0.0.1:" + std::to_string(server.Port()));
         settings().SetAsString("CloudCAFile", server.CAFile());
+    }
+    // A connection to the stand-in through the production base, signed in as user 123 with
+    // token "abc", logging to the fixture's action log. Settings the connection reads when made
+    // are to be set before.
+    std::unique_ptr<TCloudConnect> connectTo(const testing::CloudStandIn& server) {
+        useServer(server);
+        auto connect = std::make_unique<TCloudConnect>(nullptr);
+        connect->SetActionLog(&log);
+        connect->SetUserID(123);
+        connect->Token = "abc";
+        return connect;
     }
     // The action log's texts, without the date, user and session that begin each line.
     std::vector<std::string> logTexts() const {

@@ -1,12 +1,14 @@
 #include "cloud/CloudConnect.h"
 
 #include "CloudConnectFixture.h"
+#include "farm/Proxy.h"
 #include "platform/http/HttpClient.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <chrono>
 #include <regex>
+#include <thread>
 
 namespace verdane::test {
 namespace {
@@ -18,15 +20,6 @@ constexpr const char* GatewayKey = "c4b08d3e6a9f1c7b5d2e8a0f6c3b9d17";
 
 class CloudConnectTest : public CloudConnectFixture {
 protected:
-    // A connection to a TLS stand-in, signed in as user 123 with token "abc".
-    std::unique_ptr<TCloudConnect> connectTo(const CloudStandIn& server) {
-        useServer(server);
-        auto connect = std::make_unique<TCloudConnect>(nullptr);
-        connect->SetActionLog(&log);
-        connect->SetUserID(123);
-        connect->Token = "abc";
-        return connect;
-    }
     void expectNoSecretLogged() const {
         for (const std::string& line : logTexts()) {
             EXPECT_EQ(line.find("abc"), std::string::npos) << line;
@@ -257,7 +250,7 @@ TEST_F(CloudConnectTest, AnUnknownHostIsCalledANetworkFailure) {
     EXPECT_EQ(shown[0].Error.rfind("EHttpConnectError", 0), 0u);
 }
 
-TEST_F(CloudConnectTest, GetsWaitThroughTheRegisteredHook) {
+TEST_F(CloudConnectTest, RequestsWaitThroughTheRegisteredHookWhichCanCancelThem) {
     CloudStandIn server(StandInTls::Trusted);
     server.Route({"GET",
                   "/cloud/production/api/files/8",
@@ -265,19 +258,83 @@ TEST_F(CloudConnectTest, GetsWaitThroughTheRegisteredHook) {
                   {},
                   "zip bytes",
                   std::chrono::milliseconds(200)});
+    server.Route({"POST", "/cloud/production/api/files/update-file/9", 200, {}, ""});
+    server.Route({"GET",
+                  "/cloud/production/api/files/10",
+                  200,
+                  {},
+                  "late",
+                  std::chrono::milliseconds(8000)});
     int waits = 0;
-    SetCloudWaitHook([&waits](const std::function<bool()>& isFinished) {
-        while (!isFinished()) {
-            ++waits;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    });
-    auto connect = connectTo(server);
+    bool isCancelling = false;
+    std::unique_ptr<TCloudConnect> connect;
+    int nested = 0;
+    SetCloudWaitHook(
+        [&](const std::function<bool()>& isFinished, const std::function<void()>& cancel) {
+            while (!isFinished()) {
+                if (++waits == 1) {
+                    // A request from the message loop meanwhile is refused and shows nothing.
+                    std::string text;
+                    nested += connect->Get1(text) ? 100 : 1;
+                    connect->DisplayErrorMessage();
+                }
+                if (isCancelling) cancel();
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+    connect = connectTo(server);
     connect->URL = "files/8";
     MemoryStream stream;
     EXPECT_TRUE(connect->Get2(stream));
     EXPECT_EQ(stream.AsString(), "zip bytes");
     EXPECT_GT(waits, 0);
+    EXPECT_EQ(nested, 1);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(server.Requests().size(), 1u);
+
+    waits = 0;
+    connect->URL = "files/update-file/9";
+    MemoryStream upload(std::string_view("PK"));
+    connect->Post1(upload);
+    EXPECT_TRUE(connect->OK()) << connect->ErrMessage();
+    EXPECT_GT(waits, 0) << "a POST waits through the hook as well";
+
+    isCancelling = true;
+    connect->URL = "files/10";
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(connect->Get2(stream));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    EXPECT_TRUE(connect->Cancelled());
+    EXPECT_EQ(connect->ErrMessage(), "EHttpCancelledErrorThe request was cancelled");
+    connect->DisplayErrorMessage();
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(connect->Online());
+}
+
+TEST_F(CloudConnectTest, TheProgramsProxySettingsCarryARequestThroughTheProxy) {
+    CloudStandIn proxyServer;
+    proxyServer.Route({"GET", "http://127.0.0.1:63796/api/users", 200, {}, "<User/>"});
+    settings().SetAsBool("UseProxy", true);
+    settings().SetAsString("ProxyServer", "127.0.0.1");
+    settings().SetAsInt("ProxyPort", proxyServer.Port());
+    settings().SetAsBool("ProxyAuth", true);
+    settings().SetAsString("ProxyUsername", "milker");
+    TProxy proxy;
+    proxy.SetPassword("pw");
+    TCloudConnect connect(nullptr);
+    connect.SetTargetDB(3);
+    connect.SetProxy(&proxy);
+    connect.Authenticate();
+    connect.URL = "users";
+    std::string text;
+    EXPECT_TRUE(connect.Get1(text)) << connect.ErrMessage();
+    EXPECT_EQ(text, "<User/>");
+    const auto requests = proxyServer.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Target, "http://127.0.0.1:63796/api/users");
+    EXPECT_EQ(requests[0].Header("Proxy-Authorization"), "Basic bWlsa2VyOnB3");
+    EXPECT_EQ(m_secrets.count("proxypassword"), 1u) << "the password lives in the secret store";
+    EXPECT_EQ(settings().GetAsString("ProxyPassword"), "");
 }
 
 TEST_F(CloudConnectTest, TrainingWorksOfflineAndStaysOfflineAfterwards) {

@@ -38,6 +38,7 @@
 #include "finance/TaxYear.h"
 #include "finance/TaxYearList.h"
 #include "land/CoverLog.h"
+#include "platform/http/HttpClient.h"
 #include "platform/notify/Notify.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatDateTime.h"

@@ -174,8 +174,8 @@ TEST_F(CloudServerCallsTest, AReplyThatStopsHalfwayKeepsWhatWasReadAndAnswersFal
     };
     const Row rows[] = {{"truncated", std::string(FarmList).substr(0, 400), 1},
                         {"not a number",
-                         "<A><Farm><FarmID>3</FarmID></Farm><Farm><FarmName>B</FarmName>"
-                         "<FarmID>x</FarmID></Farm><Farm/></A>",
+                         "<ArrayOfFarm><Farm><FarmID>3</FarmID></Farm><Farm><FarmName>B</FarmName>"
+                         "<FarmID>x</FarmID></Farm><Farm/></ArrayOfFarm>",
                          2}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

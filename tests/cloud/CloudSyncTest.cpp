@@ -24,6 +24,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -256,6 +257,77 @@ TEST_F(CloudSyncTest, ATruncatedFarmListArchivesNothing) {
         EXPECT_NE(entry.path().extension(), ".disappeared") << entry.path();
     EXPECT_TRUE(fs::exists(cloud->GetManifestFilePath(false)));
 }
+
+// A reply to the farm list's request that is not a farm list.
+struct NotAFarmList {
+    const char* name;
+    std::vector<std::string> headerLines;
+    std::string body;
+};
+
+void PrintTo(const NotAFarmList& reply, std::ostream* out) {
+    *out << reply.name;
+}
+
+class CloudSyncNotAFarmListTest : public CloudSyncTest,
+                                  public ::testing::WithParamInterface<NotAFarmList> {};
+
+constexpr const char* SignInPage =
+    "<!DOCTYPE html><html><head><title>Sign in</title></head>"
+    "<body><form action=\"/login\"><input name=\"user\"/></form></body></html>";
+
+// The files moved into the archive folder and what they hold; the manifest kept there is left out.
+std::map<std::string, std::string> archivedFiles(const TCloudData& cloud) {
+    const fs::path manifests[] = {fs::path(cloud.GetManifestFilePath(false)).filename(),
+                                  fs::path(cloud.GetManifestFilePath(true)).filename()};
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(cloud.Cache().ArchiveDir())) {
+        const fs::path name = entry.path().filename();
+        if (name == manifests[0] || name == manifests[1]) continue;
+        files[name.string()] = testing::readFile(entry.path().string()).value_or("?");
+    }
+    return files;
+}
+
+TEST_P(CloudSyncNotAFarmListTest, IsAFailedRequestThatChangesNothing) {
+    auto cloud = session("a");
+    cloud->Synchronise(true, false, false);
+    TCloudModel& home = *cloud->Farms().GetModelByID(57);
+    saveLocally(home, "Hill");
+    ASSERT_TRUE(home.Files().Current()->Updated());
+    const std::string cached = home.Files().Current()->FilePath();
+    const auto cachedBefore = testing::readFile(cached);
+    const auto archiveBefore = archivedFiles(*cloud);
+    server.Route({"GET", "/cloud/production/api/" + std::string(FarmListPath), 200,
+                  GetParam().headerLines, GetParam().body});
+    cloud->Synchronise(true, false, false);
+
+    EXPECT_EQ(shown.size(), 1u) << "the failed request is shown";
+    EXPECT_TRUE(cloud->Offline());
+    EXPECT_TRUE(testing::readFile(cached) == cachedBefore) << "the cached file stays as it was";
+    const auto archiveAfter = archivedFiles(*cloud);
+    const auto names = [](const std::map<std::string, std::string>& files) {
+        std::vector<std::string> keys;
+        for (const auto& file : files) keys.push_back(file.first);
+        return keys;
+    };
+    EXPECT_EQ(names(archiveAfter), names(archiveBefore)) << "nothing is moved to the archive";
+    EXPECT_TRUE(archiveAfter == archiveBefore);
+    EXPECT_EQ(cloud->Farms().Count(), 1);
+    TCloudModel* kept = cloud->Farms().GetModelByID(57);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(kept->Files().Current()->Updated()) << "the unsent change is still to be sent";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, CloudSyncNotAFarmListTest,
+    ::testing::Values(
+        NotAFarmList{"SignInPage", {"Content-Type: text/html; charset=utf-8"}, SignInPage},
+        NotAFarmList{"SignInPageNamedAsXML", {"Content-Type: application/xml"}, SignInPage},
+        NotAFarmList{"AnotherDocument", {}, "<User><FullName>Anna Brook</FullName></User>"},
+        NotAFarmList{"AnEmptyListNamedAsText", {"Content-Type: text/plain"}, "<ArrayOfFarm/>"},
+        NotAFarmList{"NoBody", {}, ""}),
+    [](const ::testing::TestParamInfo<NotAFarmList>& info) { return info.param.name; });
 
 TEST_F(CloudSyncTest, AFailedCreateStopsTheLaterStepsAndTheManifestIsStillWritten) {
     auto cloud = session("a");

@@ -164,6 +164,30 @@ TEST_F(CloudUpdateStatusTest, OKWithoutAChangeSavesNothing) {
     }
 }
 
+// A reviewed file shows the next month preselected; OK without a choice creates no version, a
+// month picked (the shown one too) moves the file on.
+TEST_F(CloudUpdateStatusTest, AReviewedFileMovesOnOnlyToAMonthTheConsultantPicks) {
+    cloudFarm->SetUserRole(UpdateStatusConsultantRole);
+    for (const bool isPicked : {false, true}) {
+        SCOPED_TRACE(isPicked);
+        model->Files().Clear();
+        cacheVersion(2);
+        TfrmCloudUpdateStatus form;
+        form.SetModel(model);
+        form.FormShow();
+        ASSERT_TRUE(form.edtMonthEnabled());
+        ASSERT_EQ(form.edtMonthIndex(), indexOf(form, nextMonth));
+        if (isPicked) form.edtMonthChange(indexOf(form, nextMonth));
+        form.btnOKClick();
+        EXPECT_TRUE(form.Result());
+        ASSERT_EQ(model->Files().Count(), isPicked ? 2 : 1);
+        EXPECT_EQ(current().MonthCode(), isPicked ? nextMonth : versionMonth);
+        // A month picked asks for the e-mail to the farmer, which the old version records.
+        EXPECT_EQ(model->Files().GetFile(0)->StatusID(), isPicked ? 12 : 2);
+        EXPECT_EQ(current().StatusID(), isPicked ? 10 : 2);
+    }
+}
+
 TEST_F(CloudUpdateStatusTest, TheVersionsOwnMonthTurnsTheEmailOffForAReviewedFile) {
     cloudFarm->SetUserRole(UpdateStatusConsultantRole);
     cacheVersion(2);

@@ -1,5 +1,7 @@
 // The new cloud farm's confirmation: what it shows, where its area help goes, and its answer.
 #include "CloudConnectFixture.h"
+#include "Common/Helpdesk.h"
+#include "cloud/CloudError.h"
 #include "cloud/dialog/FNewFarmConfirmDlg.h"
 
 #include <string>
@@ -40,6 +42,25 @@ TEST_F(NewFarmConfirmTest, ShowsTheNameAndTheAreaToOneDecimalAndAnswersAsClicked
         EXPECT_EQ(seen, (std::vector<std::string>{"Confirm New Farm", "Hill Top", "12.3 ha",
                                                   "Helpdesk 0800 000 000"}));
     }
+}
+
+// One helpdesk line from one setting, empty by default: the forms that name a helpdesk show it
+// exactly when it is set.
+TEST_F(NewFarmConfirmTest, TheHelpdeskLineIsOneSettingThatIsEmptyByDefault) {
+    const auto confirmLine = [] {
+        TfrmNewFarmConfirmDlg dialog;
+        dialog.FormShow();
+        return dialog.lblText4();
+    };
+    EXPECT_EQ(HelpdeskLine(), "");
+    EXPECT_EQ(TfrmCloudError::pnlHelp(), "");
+    EXPECT_FALSE(TfrmCloudError::pnlFooterVisible());
+    EXPECT_EQ(confirmLine(), "");
+    settings().SetAsString(HelpdeskLineKey, " Helpdesk 0800 000 000 ");
+    EXPECT_EQ(HelpdeskLine(), "Helpdesk 0800 000 000");
+    EXPECT_EQ(TfrmCloudError::pnlHelp(), "Helpdesk 0800 000 000");
+    EXPECT_TRUE(TfrmCloudError::pnlFooterVisible());
+    EXPECT_EQ(confirmLine(), "Helpdesk 0800 000 000");
 }
 
 TEST_F(NewFarmConfirmTest, WithoutAWindowItDeclinesAndTheAreaHelpShowsFarmArea) {

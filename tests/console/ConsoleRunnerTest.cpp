@@ -5,6 +5,7 @@
 #include "Common/Calendar.h"
 #include "Common/FarmHeader.h"
 #include "Common/ProductInfo.h"
+#include "PipeReleaser.h"
 #include "console/CommandLine.h"
 #include "console/HelpText.h"
 #include "console/PageDump.h"
@@ -38,6 +39,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <grp.h>
@@ -46,6 +48,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -931,14 +934,18 @@ TEST_F(FarmActions, AFileErrorNamesTheFileAndTheReason) {
     const std::string text = m_folder.write("notes.vdnd", "pl a farm it is not\n");
     const std::string folderSource = m_folder.makeFolder("Farms.vdnd");
     const std::string missing = m_folder / "none.vdnd";
+    const std::string pipe = m_folder / "Pipe.vdnd";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string zero = m_folder / "Zero.vdnd";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    const testing::PipeReleaser releaser(pipe);
     const struct {
         std::string source;
         std::string reason;
     } cases[] = {
-        {missing, "No such file or directory."},
-        {folderSource, "it is a folder."},
-        {empty, "the file is empty."},
-        {text, "it is not a farm file."},
+        {missing, "No such file or directory."}, {folderSource, "it is a folder."},
+        {empty, "the file is empty."},           {text, "it is not a farm file."},
+        {pipe, "it is not a regular file."},     {zero, "it is not a regular file."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);

@@ -44,7 +44,7 @@ Pixels rects(const std::vector<TRect>& list) {
 void expectGlyph(const QImage& image, const Pixels& ink, TColor inkColor, int fromX) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = fromX; x < image.width(); ++x) {
-            SCOPED_TRACE(testing::Message() << "x " << x << " y " << y);
+            SCOPED_TRACE(::testing::Message() << "x " << x << " y " << y);
             EXPECT_EQ(pixel(image, x, y), ink.count({x, y}) ? inkColor : face);
         }
 }
@@ -82,7 +82,7 @@ TEST(PaintMiniButton, CheckBoxIsAFramedWhiteBoxWithATickOfThreePolylines) {
             EXPECT_EQ(pixel(image, 14, y), ColorToRGB(clBtnShadow));
             EXPECT_EQ(pixel(image, 15, y), ColorToRGB(clBtnHighlight));
             for (int x = 0; x < 14; ++x) {
-                SCOPED_TRACE(testing::Message() << "x " << x << " y " << y);
+                SCOPED_TRACE(::testing::Message() << "x " << x << " y " << y);
                 TColor expected = face;
                 if (box.count({x, y})) expected = clBlack;
                 if (inside.count({x, y}))

@@ -3,6 +3,7 @@
 
 #include "Common/Calendar.h"
 #include "FarmTestSupport.h"
+#include "TestDays.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/Plan.h"
@@ -28,10 +29,6 @@
 
 namespace verdane::test {
 namespace {
-
-std::int32_t day(int year, int month, int dayOfMonth) {
-    return static_cast<std::int32_t>(EncodeDate(year, month, dayOfMonth));
-}
 
 using Spans = std::vector<std::pair<std::int32_t, std::int32_t>>;
 

@@ -5,6 +5,7 @@
 #include "Common/ProductInfo.h"
 #include "Common/ReadBudget.h"
 #include "FarmTestSupport.h"
+#include "PeakMemory.h"
 #include "dairy/Feed.h"
 #include "dairy/FeedList.h"
 #include "farm/Blocks.h"
@@ -34,10 +35,8 @@
 
 #include <chrono>
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <iostream>
-#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -423,20 +422,6 @@ std::vector<std::uint8_t> bytesOf(const std::string& text) {
     return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
-// The process's resident set and its peak since the last reset, in bytes.
-std::int64_t statusField(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.compare(0, field.size(), field) == 0)
-            return std::stoll(line.substr(field.size() + 1)) * 1024;
-    return -1;
-}
-
-void resetPeak() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
 struct Hostile {
     const char* name;
     std::vector<std::uint8_t> file;
@@ -472,9 +457,7 @@ TEST(FarmFile, HostileBodiesAreRefusedWithinTheirMemoryBound) {
         SCOPED_TRACE(hostile.name);
         const std::string path = folder / "hostile";
         WriteFileAtomically(path, hostile.file);
-        malloc_trim(0);
-        resetPeak();
-        const std::int64_t before = statusField("VmRSS:");
+        const testing::PeakMemoryProbe growth;
         const auto start = std::chrono::steady_clock::now();
         {
             TFarmData root(nullptr);
@@ -488,13 +471,13 @@ TEST(FarmFile, HostileBodiesAreRefusedWithinTheirMemoryBound) {
         }
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        const std::int64_t peak = statusField("VmHWM:") - before;
+        const std::int64_t peak = growth.Growth();
         const auto body = static_cast<std::int64_t>(hostile.body);
         std::cout << hostile.name << ": file " << hostile.file.size() << " B, body " << body
                   << " B, peak RSS growth " << peak / MiB << " MiB (bound "
                   << (64 * body + 64 * MiB) / MiB << " MiB), " << seconds << " s\n";
 #if !defined(__SANITIZE_ADDRESS__)
-        ASSERT_GT(before, 0);
+        ASSERT_TRUE(growth.Works());
         EXPECT_LE(peak, 64 * body + 64 * MiB);
 #endif
     }
@@ -945,7 +928,7 @@ TEST(FarmFile, AFailedLoadStillResumesChangeNotification) {
 }
 
 TEST(FarmFile, FilesOfFaultyBuildsWarnOnOpening) {
-    ScratchSettings settings("[GENERAL]\nhelpdeskphone=0800 111 222\n");
+    ScratchSettings settings("[GENERAL]\nhelpdeskline=the helpdesk at 0800 111 222\n");
     ScratchFolder folder;
     const auto warning = [](const std::string& build) {
         return "Warning - this farm was last saved by Verdane Dairy build " + build +
@@ -972,6 +955,19 @@ TEST(FarmFile, FilesOfFaultyBuildsWarnOnOpening) {
         EXPECT_EQ(shown, row.warns ? std::vector<std::string>{warning(row.savedBy)}
                                    : std::vector<std::string>{});
     }
+    // Without a helpdesk line the warning names none.
+    const ScratchSettings noHelpdesk;
+    std::vector<std::string> shown;
+    const WarningHandler handler([&shown](const std::string& text) { shown.push_back(text); });
+    TFarmData root(nullptr);
+    OpenFarmFile(root, folder / "Hill.vdnd");
+    TFarm source(nullptr);
+    source.SetSavedBy("6.3.53");
+    source.SaveToZipFile2(folder / "Faulty.vdnd");
+    OpenFarmFile(root, folder / "Faulty.vdnd");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].find("helpdesk"), std::string::npos);
+    EXPECT_TRUE(shown[0].ends_with("appear in the performance screen.")) << shown[0];
 }
 
 TEST(FarmFile, JSONHoldsTheFirstPlanAsOneObject) {

@@ -4,6 +4,7 @@
 #include "../platform/ScratchFolder.h"
 #include "Common/FileVersion.h"
 #include "FarmTestSupport.h"
+#include "TestDays.h"
 #include "farm/FarmFile.h"
 #include "farm/General.h"
 #include "farm/PaddockData.h"
@@ -24,10 +25,6 @@ namespace verdane::test {
 namespace {
 
 using verdane::testing::ScratchFolder;
-
-std::int32_t day(int year, int month, int dayOfMonth) {
-    return static_cast<std::int32_t>(EncodeDate(year, month, dayOfMonth));
-}
 
 class PlanModelTest : public ::testing::Test {
 protected:

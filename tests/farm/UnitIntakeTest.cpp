@@ -1,6 +1,7 @@
 #include "farm/UnitIntake.h"
 
 #include "../dairy/FeedTestSupport.h"
+#include "TestDays.h"
 #include "farm/FarmletData.h"
 #include "farm/Plan.h"
 #include "platform/rtl/DateTime.h"
@@ -12,10 +13,6 @@
 
 namespace verdane::test {
 namespace {
-
-std::int32_t day(int year, int month, int dayOfMonth) {
-    return static_cast<std::int32_t>(EncodeDate(year, month, dayOfMonth));
-}
 
 // A farm with a 400 kg, 85 % DM feed and one farm unit whose intake is tested.
 class UnitIntakeTest : public ::testing::Test, public FeedFarm {

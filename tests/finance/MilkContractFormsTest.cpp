@@ -166,9 +166,9 @@ TEST_F(MilkContractFormsTest, TheListsTaggedJSONAndXMLFormsRoundTrip) {
 }
 
 // Stands in for every legacy body but those named: a stood-in body is empty both ways.
-class RealBodiesOnly : public LegacyBodies {
+class FormsRealBodiesOnly : public LegacyBodies {
 public:
-    explicit RealBodiesOnly(std::set<std::string> real) : m_real(std::move(real)) {}
+    explicit FormsRealBodiesOnly(std::set<std::string> real) : m_real(std::move(real)) {}
     void Read(std::string_view field, TUndoObject& child, MemoryStream& s) override {
         if (m_real.count(std::string(field))) child.ReadStream(s);
     }
@@ -181,7 +181,7 @@ private:
 };
 
 TEST_F(MilkContractFormsTest, TheLegacyFormRoundTripsAndTheFarmResolvesItsEnterprises) {
-    RealBodiesOnly bodies({"FMilkContracts", "FPlans", "FEnterprises"});
+    FormsRealBodiesOnly bodies({"FMilkContracts", "FPlans", "FEnterprises"});
     const LegacyBodiesOverride scope(bodies);
     TFarm source(nullptr);
     fillContracts(source);

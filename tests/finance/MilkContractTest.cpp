@@ -626,7 +626,7 @@ TEST_F(MilkContractTest, AnOldSeasonListBecomesContractsThatEveryEnterpriseSuppl
 }
 
 // Counts the changes a child passes up.
-class ChangeCounter : public TUndoObject {
+class ContractChangeCounter : public TUndoObject {
 public:
     using TUndoObject::TUndoObject;
     void Change() override { ++changes; }
@@ -634,7 +634,7 @@ public:
 };
 
 TEST_F(MilkContractTest, UpdateFromMergesHandPricedSeasonsIntoTheAutomaticContract) {
-    ChangeCounter owner(nullptr);
+    ContractChangeCounter owner(nullptr);
     TMilkContractList target(&owner);
     target.AddDefaultContracts();
     TMilkPriceYearList& automatic = *target.GetContract(0)->Years();

@@ -12,7 +12,7 @@
 namespace verdane::test {
 namespace {
 
-void set(TFinancialParameter& leaf, float farmer, float milker = 0.0f) {
+void setShares(TFinancialParameter& leaf, float farmer, float milker = 0.0f) {
     leaf.SetFarmer(farmer);
     leaf.SetMilker(milker);
 }
@@ -20,12 +20,12 @@ void set(TFinancialParameter& leaf, float farmer, float milker = 0.0f) {
 TEST(MilkFinancialItem, RatesInCentsPerKilogram) {
     TMilkFinancialData milk(nullptr);
     TMilkFinancialItem& item = milk.Standard1();
-    set(item.Fat(), 240, 60);
+    setShares(item.Fat(), 240, 60);
     EXPECT_EQ(item.FatRate(), 0.0f);  // no fat kilograms
-    set(item.FatKg(), 60, 15);
+    setShares(item.FatKg(), 60, 15);
     EXPECT_FLOAT_EQ(item.FatRate(), 400);
-    set(item.Pro(), 500);
-    set(item.ProKg(), 50);
+    setShares(item.Pro(), 500);
+    setShares(item.ProKg(), 50);
     EXPECT_FLOAT_EQ(item.ProRate(), 1000);
     EXPECT_FLOAT_EQ(item.TotRate(), 800.0f * 100 / 125);
     EXPECT_FLOAT_EQ(item.TotKg().Farmer(), 110);
@@ -52,19 +52,19 @@ TEST(MilkFinancialData, KeysInOrderAndTotalsComputedAtTheRead) {
     EXPECT_EQ(milk.GetChildByName("Brazil"), nullptr);
     EXPECT_EQ(milk.Brazil().ChildCount(), 0);
 
-    set(milk.Standard1().Fat(), 300, 100);
-    set(milk.Standard1().Pro(), 500);
+    setShares(milk.Standard1().Fat(), 300, 100);
+    setShares(milk.Standard1().Pro(), 500);
     std::string output;
     ASSERT_TRUE(milk.StringByName("Standard1.Total", output));
     EXPECT_EQ(output, "900");
     ASSERT_TRUE(milk.StringByName("Standard1.Total.Milker", output));
     EXPECT_EQ(output, "100");
-    set(milk.Standard1().FatKg(), 20);
-    set(milk.Standard1().ProKg(), 30);
+    setShares(milk.Standard1().FatKg(), 20);
+    setShares(milk.Standard1().ProKg(), 30);
     ASSERT_TRUE(milk.StringByName("Standard1.TotalKg", output));
     EXPECT_EQ(output, "50.0");
-    set(milk.Simple().Base(), 40);
-    set(milk.Simple().Premium(), 2);
+    setShares(milk.Simple().Base(), 40);
+    setShares(milk.Simple().Premium(), 2);
     ASSERT_TRUE(milk.StringByName("Simple.Total", output));
     EXPECT_EQ(output, "42.0");
     const char* const itemKeys[] = {"Fat", "Protein", "Total", "FatKg", "ProteinKg", "TotalKg"};
@@ -119,12 +119,12 @@ TEST(MilkFinancialData, AdjacentDataKeepTheLargerHeadNumberInEveryPart) {
                                                 &b.Simple().ValueAdd(),
                                                 &b.Simple().Premium()};
     for (TStockFinancialParameter* part : partsA) {
-        set(*part, 10, 1);
+        setShares(*part, 10, 1);
         part->SetMaxNumber(40);
         part->SetTotKg(5);
     }
     for (TStockFinancialParameter* part : partsB) {
-        set(*part, 20, 2);
+        setShares(*part, 20, 2);
         part->SetMaxNumber(55);
         part->SetTotKg(7);
     }
@@ -169,10 +169,10 @@ TEST(MilkFinancialData, AdjacentDataKeepTheLargerHeadNumberInEveryPart) {
 TEST(MilkFinancialData, TheBrazilianPartsReachTheTotalsButNoKey) {
     TStockFinancialData data(nullptr);
     TBrazilMilkFinancialItem& brazil = data.Milk().Brazil();
-    set(brazil.Base(), 1000, 200);
-    set(brazil.FatAdj(), 50);
-    set(brazil.ProAdj(), 30, 10);
-    set(brazil.VolAdj(), -20);
+    setShares(brazil.Base(), 1000, 200);
+    setShares(brazil.FatAdj(), 50);
+    setShares(brazil.ProAdj(), 30, 10);
+    setShares(brazil.VolAdj(), -20);
     brazil.Base().SetTotKg(5000);
     brazil.Base().SetTotNumber(3);
     EXPECT_FLOAT_EQ(brazil.Tot().Farmer(), 1060);

@@ -3,6 +3,7 @@
 // reads it, or a whole archive unpacked and read as Tarnwell does. Bad input must end in a file
 // or conversion error, never a crash, hang or large allocation; an archive read is written as
 // Tarnwell writes it and read back by the import with every paddock name unchanged.
+#include "../platform/ScratchFolder.h"
 #include "meters/FRData.h"
 #include "platform/rtl/Error.h"
 #include "tarnwell/FRData.h"
@@ -16,27 +17,25 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-std::string& scratchRoot() {
-    static std::string root = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "feed-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        return pattern;
-    }();
-    return root;
+// Removed with what is in it when the target ends.
+const std::string& scratchRoot() {
+    static const verdane::testing::ScratchFolder root;
+    return root.path();
 }
 
 void fuzzSequence(const std::vector<std::uint8_t>& bytes) {
     tarnwell::TFRPaddock paddock("P1");
     auto sequence = std::make_unique<tarnwell::TFRSequence>("s");
-    sequence->ReadFromBytes(bytes, "fuzz");
+    int shown = 0;
+    sequence->ReadFromBytes(bytes, "fuzz", [&shown](const tarnwell::TFRReading& reading) {
+        if (shown++ < 4) (void)reading.AsString();
+    });
     const std::int32_t day = sequence->Date();
-    for (int i = 0; i < sequence->Count() && i < 4; ++i) (void)sequence->GetReading(i).AsString();
+    if (shown != sequence->Count()) std::abort();
     paddock.Add(std::move(sequence));
     (void)paddock.GetMeanByDate(day);
     (void)paddock.Number();

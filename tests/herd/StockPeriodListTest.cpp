@@ -317,7 +317,7 @@ TEST_F(StockAreasTest, AUnitListOfABlockGrazesOnlyInTheBlocksUnits) {
         float expected;
     } rows[] = {{-1, 40}, {2, 40}, {0, 0}, {3, 0}};
     for (const auto& row : rows) {
-        SCOPED_TRACE(testing::Message() << "unit " << row.unit);
+        SCOPED_TRACE(::testing::Message() << "unit " << row.unit);
         TStockPeriodList list(&plan());
         list.SetAreaSource(&block);
         list.SetUnitIndex(row.unit);

@@ -2,6 +2,7 @@
 
 #include "Common/Calendar.h"
 #include "LandTestSupport.h"
+#include "TestDays.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/MemoryStream.h"
 
@@ -11,10 +12,6 @@
 
 namespace verdane::test {
 namespace {
-
-std::int32_t day(int y, int m, int d) {
-    return static_cast<std::int32_t>(EncodeDate(y, m, d));
-}
 
 class CoverEventListTest : public ::testing::Test {
 protected:

@@ -3,6 +3,7 @@
 #include "../platform/ScratchFolder.h"
 #include "Common/VerdanePalette.h"
 #include "LandTestSupport.h"
+#include "PeakMemory.h"
 #include "farm/FarmData.h"
 #include "land/HelpModuleFolder.h"
 #include "land/PGRegionList.h"
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -240,6 +243,43 @@ TEST_F(PastureLibraryTest, AFileIsReadInItsEncoding) {
         ASSERT_EQ(regions.Count(), 1);
         EXPECT_EQ(regions.GetRegion(0)->GetSite(0)->Name(), "Te Hana \xC3\xA9t\xC3\xA9");
     }
+}
+
+// A library of many small regions costs at most 64 times its file (plus 64 MiB), as any file
+// does: a site takes some kilobytes, so sites beyond the first MaxLibrarySites are refused.
+TEST_F(PastureLibraryTest, ALibraryOfManyRegionsCostsAtMostSixtyFourTimesItsFile) {
+    using verdane::testing::MiB;
+    verdane::testing::ScratchFolder folder;
+    constexpr int Regions = 2 * TPGRegionList::MaxLibrarySites;
+    std::string text;
+    for (int r = 0; r < Regions; ++r)
+        text += "0,R" + std::to_string(r) + ",S,,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+    const std::string file = folder.write("pgr.lib", text);
+    std::int64_t growth = 0;
+    {
+        const verdane::testing::PeakMemoryProbe probe;
+        try {
+            regions.FillFromFile(file, 0);
+            ADD_FAILURE() << "every site was read";
+        } catch (const Error& error) {
+            EXPECT_EQ(std::string(error.what()).rfind("Line 10001 of ", 0), 0u) << error.what();
+        }
+        growth = probe.Works() ? probe.Growth() : 0;
+    }
+    ASSERT_EQ(regions.Count(), TPGRegionList::MaxLibrarySites);
+    EXPECT_EQ(regions.GetRegion(regions.Count() - 1)->GetSite(0)->Name(), "S");
+    const auto size = static_cast<std::int64_t>(text.size());
+    std::cout << Regions << " regions, " << size << " B: peak growth " << growth / MiB
+              << " MiB, bound " << (64 * size + 64 * MiB) / MiB << " MiB\n";
+    if (verdane::testing::PeakMemoryMeasured) EXPECT_LE(growth, 64 * size + 64 * MiB);
+    // One region of many sites is refused alike; a site named again is the same site.
+    std::string one;
+    for (int s = 0; s <= TPGRegionList::MaxLibrarySites; ++s)
+        one += "0,R,S" + std::to_string(s % TPGRegionList::MaxLibrarySites) +
+               ",,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+    regions.FillFromFile(folder.write("pgr.lib", one), 0);
+    ASSERT_EQ(regions.Count(), 1);
+    EXPECT_EQ(regions.GetRegion(0)->Count(), TPGRegionList::MaxLibrarySites);
 }
 
 TEST_F(PastureLibraryTest, FillRegionsReadsTheHelpFolderFileOnceElseTheBuiltInTable) {

@@ -1,8 +1,11 @@
 #include "meters/CDax.h"
 
+#include "platform/rtl/Error.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -97,6 +100,41 @@ TEST(CDaxSummary, FieldsThatAreNotIntegersReadAsZeroAndExtraFieldsAreIgnored) {
     EXPECT_EQ(list.GetRecord(1).Height(), 60.0f);
     EXPECT_EQ(list.GetRecord(1).Intercept(), 0.0f);
     EXPECT_EQ(list.GetRecord(1).Downloads(), 0);
+}
+
+TEST(CDaxSummary, ARecordWhoseFarmAndPaddockFormNoIDIsRefused) {
+    const struct {
+        const char* name;
+        const char* line;
+        int records;
+    } cases[] = {
+        {"the largest ID", "1,2147483,647,30,85,700,186,0", 1},
+        {"the smallest ID", "1,-2147483,-648,30,85,700,186,0", 1},
+        {"a farm past the range", "1,2147483647,5,30,85,700,186,0", 0},
+        {"one past the largest", "1,2147483,648,30,85,700,186,0", 0},
+        {"one below the smallest", "1,-2147483,-649,30,85,700,186,0", 0},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        TCDAXRecordList list;
+        TCDAXImporter::ReadSummary(std::string(SummaryHeading) + "|" + row.line, list);
+        ASSERT_EQ(list.Count(), row.records);
+        if (row.records == 1) {
+            const std::int64_t expected =
+                std::int64_t{list.GetRecord(0).FarmID()} * 1000 + list.GetRecord(0).PaddockID();
+            EXPECT_EQ(list.GetRecord(0).CDaxID(), expected);
+            EXPECT_EQ(list.FError, "");
+        } else {
+            EXPECT_NE(list.FError.find("no paddock ID"), std::string::npos) << list.FError;
+        }
+    }
+    // A refused line among good ones leaves the good ones.
+    TCDAXRecordList list;
+    TCDAXImporter::ReadSummary("1,2147483647,5,30,85,700,186,0|1,1,7,30,85,700,186,0", list);
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.GetRecord(0).CDaxID(), 1007);
+    EXPECT_THROW(list.Add1(2147483647, 5, 80, 700, 18.6f), Error);
+    EXPECT_EQ(list.Count(), 1);
 }
 
 TEST(CDaxRecordList, TestDataSortsByFarmThenPaddock) {

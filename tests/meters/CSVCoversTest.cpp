@@ -4,8 +4,10 @@
 #include "meters/CSVCovers.h"
 
 #include "../grid/GridFakes.h"
+#include "../platform/ScratchFolder.h"
 #include "Common/UndoClock.h"
 #include "Common/UndoLog.h"
+#include "PeakMemory.h"
 #include "console/UGenerator.h"
 #include "farm/Blocks.h"
 #include "farm/Farm.h"
@@ -25,6 +27,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -335,6 +340,40 @@ TEST_F(CSVCoversWizard, NoCoversGiveAnEmptyGridAndOKWritesNothing) {
     EXPECT_EQ(wizard.CoversAdded(), 0);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(plan().Covers().GetByDate(CsvMarch5th), nullptr);
+}
+
+// Step 1 needs only the first three lines: a large file shows them without being read whole;
+// its records are read at "Next >".
+TEST_F(CSVCoversWizard, StepOneOfALargeFileReadsOnlyItsFirstLines) {
+    using testing::MiB;
+    const testing::ScratchFolder scratch;
+    const std::string path = scratch / "large.csv";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "Paddock,Date,Cover\n";
+        for (int i = 0; i < (1 << 20); ++i) out << "Paddock 3,5/03/2014,2450\n";
+    }
+    const auto size = static_cast<std::int64_t>(std::filesystem::file_size(path));
+    std::int64_t stepOne = 0;
+    {
+        const testing::PeakMemoryProbe probe;
+        wizard.SetPlan(&plan());
+        wizard.SetDate(CsvMarch5th);
+        ASSERT_TRUE(wizard.LoadFile(path));
+        wizard.FormShow();
+        stepOne = probe.Works() ? probe.Growth() : 0;
+    }
+    ASSERT_EQ(wizard.Importer().Fields().Count(), 3);
+    EXPECT_EQ(wizard.Importer().Fields().GetField(2).Caption[1], "2450");
+    std::cout << "step 1 of a " << size / MiB << " MiB file: peak growth " << stepOne / MiB
+              << " MiB\n";
+    if (testing::PeakMemoryMeasured) EXPECT_LE(stepOne, 4 * MiB);
+    wizard.rptFields().SetFairListForm(std::make_unique<testing::FakeListDropDown>(log, "list"));
+    pickKind(wizard, 0, "Paddock Name");
+    pickKind(wizard, 2, "Cover");
+    wizard.btnOKClick();
+    ASSERT_EQ(wizard.Mode(), TCSVMode::cmPaddocks);
+    EXPECT_EQ(wizard.Importer().Records().Count(), 1 << 20);
 }
 
 // The cover day's form: the day of an existing cover point, its paddocks in walk order.

@@ -3,6 +3,9 @@
 
 #include "meters/CoverCSV.h"
 
+#include "../platform/ScratchFolder.h"
+#include "PeakMemory.h"
+#include "PipeReleaser.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatSettings.h"
@@ -12,7 +15,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace verdane::meters {
@@ -166,21 +171,35 @@ TEST(TCSVImporter, LoadsLinesOfEveryEndingAndEncoding) {
     TCSVImporter importer;
     const std::string mixed = "a,1\r\nb,2\nc,3\rd,4";
     importer.LoadFromBytes(std::vector<std::uint8_t>(mixed.begin(), mixed.end()));
-    EXPECT_EQ(importer.CSV, (Values{"a,1", "b,2", "c,3", "d,4"}));
+    EXPECT_EQ(importer.CSV.Lines(), (Values{"a,1", "b,2", "c,3", "d,4"}));
     // Windows-1252 without a mark; UTF-16 LE with one.
     const std::vector<std::uint8_t> ansi = {'C', 'a', 'f', 0xE9, ',', '1'};
     importer.LoadFromBytes(ansi);
-    EXPECT_EQ(importer.CSV, (Values{"Caf\xC3\xA9,1"}));
+    EXPECT_EQ(importer.CSV.Lines(), (Values{"Caf\xC3\xA9,1"}));
     const std::vector<std::uint8_t> utf16 = {0xFF, 0xFE, 'P', 0, ',', 0, '2', 0, '\n', 0};
     importer.LoadFromBytes(utf16);
-    EXPECT_EQ(importer.CSV, (Values{"P,2"}));
+    EXPECT_EQ(importer.CSV.Lines(), (Values{"P,2"}));
 }
 
 TEST(TCSVImporter, AFileThatCannotBeReadLeavesTheLinesAlone) {
     TCSVImporter importer;
     importer.CSV = {"kept"};
     EXPECT_THROW(importer.LoadFromFile("/nonexistent/covers.csv"), FileError);
-    EXPECT_EQ(importer.CSV, (Values{"kept"}));
+    EXPECT_EQ(importer.CSV.Lines(), (Values{"kept"}));
+    // A pipe is refused at once: it would wait for a writer for ever.
+    const testing::ScratchFolder folder;
+    const std::string pipe = folder / "pipe.csv";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const testing::PipeReleaser releaser(pipe);
+    try {
+        importer.LoadFromFile(pipe);
+        ADD_FAILURE() << "the pipe was read";
+    } catch (const FileError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Unable to open " + pipe + ": it is not a regular file");
+    }
+    EXPECT_FALSE(releaser.ReleasedAReader()) << "the open waited for a writer";
+    EXPECT_EQ(importer.CSV.Lines(), (Values{"kept"}));
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / "verdane-cover-csv-reader.csv";
     {
@@ -189,7 +208,90 @@ TEST(TCSVImporter, AFileThatCannotBeReadLeavesTheLinesAlone) {
     }
     importer.LoadFromFile(path.string());
     std::filesystem::remove(path);
-    EXPECT_EQ(importer.CSV, (Values{"P1,2000", "P2,2100"}));
+    EXPECT_EQ(importer.CSV.Lines(), (Values{"P1,2000", "P2,2100"}));
+}
+
+// A file of `size` bytes made of `line` repeated, after `first`.
+std::string writeRepeated(const std::string& name, const std::string& first,
+                          const std::string& line, std::size_t size) {
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / name;
+    std::ofstream out(path, std::ios::binary);
+    out << first;
+    for (std::size_t written = first.size(); written + line.size() <= size; written += line.size())
+        out << line;
+    return path.string();
+}
+
+// Reads the file as the wizard does: the columns, a cover and a paddock column, the records.
+// Answers the records read; a file the reader refuses reads as none.
+int readAsTheWizardDoes(TCSVImporter& importer, const std::string& path) {
+    try {
+        importer.LoadFromFile(path);
+    } catch (const FileError&) {
+        return -1;
+    }
+    importer.LoadFields();
+    if (importer.Fields().Count() > 0)
+        importer.Fields().GetField(0).VerdaneField = TVerdaneField::vfCover;
+    if (importer.Fields().Count() > 1)
+        importer.Fields().GetField(1).VerdaneField = TVerdaneField::vfPaddock;
+    importer.LoadRecords();
+    return importer.Records().Count();
+}
+
+TEST(TCSVImporter, HostileFilesCostAtMostSixtyFourTimesTheirSize) {
+    using testing::MiB;
+    const struct {
+        const char* name;
+        std::string first;
+        std::string line;
+        std::size_t size;
+        int records;  // -1: refused
+    } cases[] = {
+        {"4 MiB of line ends", "", "\n", 4 << 20, 0},
+        // The shortest line of a record: a cover digit and its line end.
+        {"4 MiB of records", "1,P\n", "1\n", 4 << 20, (2 << 20) - 1},
+        {"a first line of a million values", std::string(1 << 20, ',') + "\n1,P\n", "", 0, -1},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const std::string path =
+            writeRepeated("verdane-hostile-covers.csv", row.first, row.line, row.size);
+        const auto size = static_cast<std::int64_t>(std::filesystem::file_size(path));
+        std::int64_t growth = 0;
+        {
+            const testing::PeakMemoryProbe probe;
+            TCSVImporter importer;
+            EXPECT_EQ(readAsTheWizardDoes(importer, path), row.records);
+            growth = probe.Works() ? probe.Growth() : 0;
+        }
+        std::filesystem::remove(path);
+        std::cout << row.name << ": " << size << " B, peak growth " << growth / MiB
+                  << " MiB, bound " << (64 * size + 64 * MiB) / MiB << " MiB\n";
+        if (testing::PeakMemoryMeasured) {
+            EXPECT_LE(growth, 64 * size + 64 * MiB);
+        }
+    }
+}
+
+TEST(TCSVImporter, AFileOfTooManyColumnsIsRefusedWithItsReason) {
+    const std::string path = writeRepeated("verdane-wide-covers.csv",
+                                           std::string(TCSVImporter::MaxFields, ',') + "\n", "", 0);
+    TCSVImporter importer;
+    try {
+        importer.LoadFromFile(path);
+        ADD_FAILURE() << "the file was read";
+    } catch (const FileError& error) {
+        EXPECT_NE(std::string(error.what()).find("columns"), std::string::npos) << error.what();
+    }
+    std::filesystem::remove(path);
+    // One column fewer is read.
+    const std::string fits = writeRepeated(
+        "verdane-wide-covers.csv", std::string(TCSVImporter::MaxFields - 1, ',') + "\n", "", 0);
+    importer.LoadFromFile(fits);
+    importer.LoadFields();
+    EXPECT_EQ(importer.Fields().Count(), TCSVImporter::MaxFields);
+    std::filesystem::remove(fits);
 }
 
 }  // namespace

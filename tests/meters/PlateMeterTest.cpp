@@ -1,5 +1,7 @@
 #include "meters/PlateMeter.h"
 
+#include "platform/rtl/Error.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -87,6 +89,15 @@ TEST(PlateMeterRecords, RemovalsAndSortAsTheCDaxList) {
     EXPECT_EQ(list.GetRecord(1).CDaxID(), 2001);
     EXPECT_FLOAT_EQ(list.GetRecord(1).Cover(), 700.0f + 50.0f * 18.0f);
     EXPECT_FALSE(list.AnyPaddocks());
+}
+
+TEST(PlateMeterRecords, ARecordWhoseFarmAndPaddockFormNoIDIsRefused) {
+    TF400RecordList list;
+    list.Add1(2147483, 647, 50, 700, 18);
+    EXPECT_THROW(list.Add1(2147483647, 5, 50, 700, 18), Error);
+    EXPECT_THROW(list.Add1(-2147483, -649, 50, 700, 18), Error);
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.GetRecord(0).CDaxID(), 2147483647);
 }
 
 }  // namespace

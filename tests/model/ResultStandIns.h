@@ -2,6 +2,7 @@
 
 #include "Common/Calendar.h"
 #include "Common/FarmObject.h"
+#include "TestDays.h"
 #include "model/AggregateDenominators.h"
 #include "platform/rtl/DateTime.h"
 
@@ -10,10 +11,6 @@
 #include <vector>
 
 namespace verdane::test {
-
-inline std::int32_t day(int year, int month, int dayOfMonth) {
-    return static_cast<std::int32_t>(EncodeDate(year, month, dayOfMonth));
-}
 
 // One denominator request as the owner received it.
 struct DenomCall {

@@ -4,6 +4,7 @@
 #include "overseer/OverseerBulkExport.h"
 
 #include "OverseerTestFarm.h"
+#include "overseer/FrameOverseerGrid.h"
 #include "overseer/FrmOverseerBulkExport.h"
 #include "overseer/OverseerFile.h"
 #include "platform/rtl/Error.h"

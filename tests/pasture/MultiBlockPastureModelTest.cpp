@@ -5,6 +5,7 @@
 #include "Common/UndoLog.h"
 #include "Common/VerdanePersist.h"
 #include "PastureModelFixture.h"
+#include "TestDays.h"
 #include "UnitsFarm.h"
 #include "dairy/Feed.h"
 #include "dairy/FeedList.h"
@@ -55,10 +56,6 @@
 
 namespace verdane::test {
 namespace {
-
-std::int32_t day(int year, int month, int dayOfMonth) {
-    return static_cast<std::int32_t>(EncodeDate(year, month, dayOfMonth));
-}
 
 // Pasture that neither grows nor is grazed keeps its cover: only the events under test move it.
 PastureFarmSpec still(int blocks, float area = 10.0f) {

@@ -4,6 +4,7 @@
 #include "Common/TimeKeeper.h"
 #include "Common/UndoLog.h"
 #include "PastureModelFixture.h"
+#include "TestDays.h"
 #include "farm/FarmContext.h"
 #include "farm/General.h"
 #include "land/CoverEventList.h"
@@ -28,10 +29,6 @@
 
 namespace verdane::test {
 namespace {
-
-std::int32_t day(int year, int month, int dayOfMonth) {
-    return static_cast<std::int32_t>(EncodeDate(year, month, dayOfMonth));
-}
 
 std::vector<std::pair<std::int32_t, std::int32_t>> spans(TModelPeriodList& list) {
     std::vector<std::pair<std::int32_t, std::int32_t>> out;

@@ -1,5 +1,6 @@
 // The whole-farm model's periods: crop residues and periods without grazed area.
 #include "PastureModelFixture.h"
+#include "TestDays.h"
 #include "dairy/Feed.h"
 #include "dairy/FeedClass.h"
 #include "dairy/FeedList.h"
@@ -16,10 +17,6 @@
 
 namespace verdane::test {
 namespace {
-
-std::int32_t day(int year, int month, int dayOfMonth) {
-    return static_cast<std::int32_t>(EncodeDate(year, month, dayOfMonth));
-}
 
 // A crop on the 10 ha block of the one-month farm from June 2021.
 TCrop& addCrop(PastureFarm& farm, bool hasResidual, std::int32_t first, std::int32_t last,

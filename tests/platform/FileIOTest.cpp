@@ -1,5 +1,6 @@
 #include "platform/rtl/FileIO.h"
 
+#include "PipeReleaser.h"
 #include "ScratchFolder.h"
 #include "platform/rtl/Error.h"
 
@@ -13,13 +14,14 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace verdane {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const std::string& path) {
+std::string fileText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
@@ -47,12 +49,40 @@ std::size_t entriesIn(const std::string& folder) {
         std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
 
+// A pipe would wait for a writer for ever and a device never ends: only regular files are read,
+// and the refusal says why. A link to a regular file is read as that file.
+TEST(ReadWholeFile, RefusesWhatIsNotARegularFileWithoutWaiting) {
+    verdane::testing::ScratchFolder folder;
+    const std::string pipe = folder / "pipe.csv";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string zero = folder / "zero.csv";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    const std::string file = folder.write("file.csv", "a,1\n");
+    std::filesystem::create_symlink(file, folder / "link.csv");
+    const verdane::testing::PipeReleaser releaser(pipe);
+    for (const std::string& path : {pipe, zero, folder.path()}) {
+        SCOPED_TRACE(path);
+        try {
+            (void)ReadWholeFile(path, 1 << 20);
+            ADD_FAILURE() << "read";
+        } catch (const FileSystemError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "Unable to open " + path + ": it is not a regular file");
+        } catch (const FileError& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
+    EXPECT_FALSE(releaser.ReleasedAReader()) << "the open waited for a writer";
+    const std::vector<std::uint8_t> bytes = ReadWholeFile(folder / "link.csv");
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "a,1\n");
+}
+
 TEST(WriteFileAtomically, ANewFileTakesTheUmaskWhichStaysAsItWas) {
     testing::ScratchFolder folder;
     const UmaskScope mask(027);
     const std::string path = folder / "new.txt";
     WriteFileAtomically(path, std::string("new"));
-    EXPECT_EQ(readFile(path), "new");
+    EXPECT_EQ(fileText(path), "new");
     EXPECT_EQ(modeOf(path), 0640u);
     const mode_t now = ::umask(027);
     EXPECT_EQ(now, 027u);
@@ -64,7 +94,7 @@ TEST(WriteFileAtomically, AnExistingFileKeepsItsPermissions) {
     const std::string path = folder.write("old.txt", "old");
     fs::permissions(path, fs::perms(0604));
     WriteFileAtomically(path, std::string("replaced"));
-    EXPECT_EQ(readFile(path), "replaced");
+    EXPECT_EQ(fileText(path), "replaced");
     EXPECT_EQ(modeOf(path), 0604u);
 }
 
@@ -78,14 +108,14 @@ TEST(WriteFileAtomically, ALinkIsFollowedAndStaysALink) {
     WriteFileAtomically(chained, std::string("new farm"));
     EXPECT_EQ(fs::is_symlink(link), true);
     EXPECT_EQ(fs::is_symlink(chained), true);
-    EXPECT_EQ(readFile(target), "new farm");
+    EXPECT_EQ(fileText(target), "new farm");
 
     // A dangling link makes its target.
     const std::string dangling = folder / "Next.vdnd";
     fs::create_symlink("farms/Next.vdnd", dangling);
     WriteFileAtomically(dangling, std::string("next farm"));
     EXPECT_EQ(fs::is_symlink(dangling), true);
-    EXPECT_EQ(readFile(folder / "farms/Next.vdnd"), "next farm");
+    EXPECT_EQ(fileText(folder / "farms/Next.vdnd"), "next farm");
 
     const std::string loop = folder / "Loop.vdnd";
     fs::create_symlink("Loop.vdnd", loop);
@@ -124,7 +154,7 @@ TEST(AtomicFileWriter, TheTemporaryFileHasTheFinalModeBeforeAnyByte) {
         EXPECT_EQ(modeOf(writer.TemporaryPath()), c.expected);
         writer.Write("new", 3);
         writer.Commit();
-        EXPECT_EQ(readFile(path), "new");
+        EXPECT_EQ(fileText(path), "new");
         EXPECT_EQ(modeOf(path), c.expected);
     }
 }
@@ -136,7 +166,7 @@ TEST(AtomicFileWriter, AWriterNotCommittedLeavesTheOldFile) {
         AtomicFileWriter writer(path);
         writer.Write("new", 3);
     }
-    EXPECT_EQ(readFile(path), "old");
+    EXPECT_EQ(fileText(path), "old");
     EXPECT_EQ(entriesIn(folder.path()), 1u);
 }
 
@@ -161,7 +191,7 @@ TEST(AtomicFileWriter, RemovesItsOwnStaleTemporariesOnly) {
     const std::string staleFolder =
         folder.makeFolder("out.txt." + std::to_string(ended) + ".4.tmp");
     WriteFileAtomically(path, std::string("new"));
-    EXPECT_EQ(readFile(path), "new");
+    EXPECT_EQ(fileText(path), "new");
     EXPECT_FALSE(fs::exists(stale)) << "left by a process that no longer runs";
     EXPECT_TRUE(fs::exists(running)) << "a running process may still put it in place";
     EXPECT_TRUE(fs::exists(otherName));
@@ -185,9 +215,9 @@ TEST(WriteNewFileAtomically, WritesANewFileAndNeverReplacesOne) {
     testing::ScratchFolder folder;
     const std::string path = folder / "new.csv";
     EXPECT_TRUE(WriteNewFileAtomically(path, std::string("first")));
-    EXPECT_EQ(readFile(path), "first");
+    EXPECT_EQ(fileText(path), "first");
     EXPECT_FALSE(WriteNewFileAtomically(path, std::string("second")));
-    EXPECT_EQ(readFile(path), "first");
+    EXPECT_EQ(fileText(path), "first");
     // A dangling link holds the name too; nothing is written through it.
     fs::create_symlink(folder / "target", folder / "link.csv");
     EXPECT_FALSE(WriteNewFileAtomically(folder / "link.csv", std::string("x")));
@@ -201,11 +231,11 @@ TEST(MoveFileIfAbsent, MovesUnlessTheTargetNameIsTaken) {
     const std::string from = folder.write("a.csv", "a");
     const std::string taken = folder.write("done/a.csv", "old");
     EXPECT_FALSE(MoveFileIfAbsent(from, taken));
-    EXPECT_EQ(readFile(taken), "old");
-    EXPECT_EQ(readFile(from), "a");
+    EXPECT_EQ(fileText(taken), "old");
+    EXPECT_EQ(fileText(from), "a");
     EXPECT_TRUE(MoveFileIfAbsent(from, folder / "done/b.csv"));
     EXPECT_FALSE(fs::exists(from));
-    EXPECT_EQ(readFile(folder / "done/b.csv"), "a");
+    EXPECT_EQ(fileText(folder / "done/b.csv"), "a");
     EXPECT_THROW(MoveFileIfAbsent(folder / "missing.csv", folder / "done/c.csv"), FileSystemError);
 }
 
@@ -217,14 +247,14 @@ TEST(WriteOutputFile, WritesAnewOrAfterTheOldBytesAndLeavesAFailureUnwritten) {
     const auto line = [](std::ostream& to) { to << "table\n"; };
     std::ostringstream standardOutput;
     WriteOutputFile(out, standardOutput, false, line);
-    EXPECT_EQ(readFile(out), "table\n");
+    EXPECT_EQ(fileText(out), "table\n");
     WriteOutputFile(out, standardOutput, true, line);
-    EXPECT_EQ(readFile(out), "table\ntable\n");
+    EXPECT_EQ(fileText(out), "table\ntable\n");
     WriteOutputFile(out, standardOutput, false, line);
-    EXPECT_EQ(readFile(out), "table\n");
+    EXPECT_EQ(fileText(out), "table\n");
     folder.write("empty.txt", "");
     WriteOutputFile(folder / "empty.txt", standardOutput, true, line);
-    EXPECT_EQ(readFile(folder / "empty.txt"), "table\n");
+    EXPECT_EQ(fileText(folder / "empty.txt"), "table\n");
     EXPECT_EQ(standardOutput.str(), "");
     WriteOutputFile("", standardOutput, true, line);
     EXPECT_EQ(standardOutput.str(), "table\n");
@@ -277,7 +307,7 @@ TEST(WriteOutputFile, WritesAnewOrAfterTheOldBytesAndLeavesAFailureUnwritten) {
         } catch (const Error& e) {
             EXPECT_EQ(std::string(e.what()), "The page could not be read.");
         }
-        EXPECT_EQ(readFile(out), "table\n");
+        EXPECT_EQ(fileText(out), "table\n");
     }
     EXPECT_EQ(entriesIn(folder.path()), 3u);
 }

@@ -87,6 +87,59 @@ TEST(HttpClient, FollowsRedirectsOnlyWhenAsked) {
     EXPECT_EQ(client.Location(), "/new");
 }
 
+TEST(HttpClient, ARedirectKeepsOrDropsTheMethodAsBrowsersDoAndItsOwnBodyIsDropped) {
+    struct Row {
+        const char* name;
+        int status;
+        const char* method;
+        const char* body;
+    };
+    const Row rows[] = {{"303 after a POST", 303, "GET", ""},
+                        {"302 after a POST", 302, "GET", ""},
+                        {"307 after a POST", 307, "POST", "farm"},
+                        {"308 after a POST", 308, "POST", "farm"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CloudStandIn server;
+        server.Route({"POST", "/old", row.status, {"Location: /new"}, "the redirect's own body"});
+        server.Route({row.method, "/new", 200, {}, "moved"});
+        THttpClient client;
+        client.HandleRedirects = true;
+        MemoryStream source(std::string_view("farm"));
+        MemoryStream answer;
+        client.Post(server.BaseURL() + "old", source, &answer);
+        EXPECT_EQ(answer.AsString(), "moved");
+        EXPECT_EQ(client.ResponseBodyBytes(), 5);
+        const auto requests = server.Requests();
+        ASSERT_EQ(requests.size(), 2u);
+        EXPECT_EQ(requests[1].Method, row.method);
+        EXPECT_EQ(requests[1].Body, row.body);
+    }
+}
+
+TEST(HttpClient, HttpsNeverRedirectsToPlainHttp) {
+    CloudStandIn secure(StandInTls::Trusted);
+    CloudStandIn plain;
+    secure.Route({"GET", "/start", 302, {"Location: " + plain.BaseURL() + "landing"}, ""});
+    plain.Route({"GET", "/landing", 200, {}, "in the clear"});
+    THttpClient client;
+    client.CAFile = secure.CAFile();
+    client.HandleRedirects = true;
+    EXPECT_THROW(client.Get(secure.BaseURL() + "start"), EHttpConnectError);
+    EXPECT_TRUE(plain.Requests().empty());
+}
+
+TEST(HttpClient, TheResponseMediaTypeIsTheLastResponsesWithoutParameters) {
+    CloudStandIn server;
+    server.Route({"GET", "/page", 200, {"Content-Type: Text/HTML ; charset=utf-8"}, "<html/>"});
+    server.Route({"GET", "/plain", 200, {}, "words"});
+    THttpClient client;
+    client.Get(server.BaseURL() + "page");
+    EXPECT_EQ(client.ResponseMediaType(), "text/html");
+    client.Get(server.BaseURL() + "plain");
+    EXPECT_EQ(client.ResponseMediaType(), "text/plain");
+}
+
 TEST(HttpClient, TlsVerifiesTheChainAndTheHostName) {
     struct Row {
         const char* name;

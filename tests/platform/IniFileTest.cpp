@@ -1,6 +1,7 @@
 #include "platform/ini/IniFile.h"
 
 #include "ScratchFolder.h"
+#include "platform/rtl/Error.h"
 #include "platform/rtl/FormatSettings.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,51 @@ TEST_F(IniFileTest, KeepsWindowsLineEnds) {
     EXPECT_EQ(ini.ReadString("GENERAL", "km", ""), "0.8");
     ini.WriteInteger("GENERAL", "kl", 1);
     EXPECT_EQ(readFile(ini.FileName()), "[GENERAL]\r\nkm=0.8\r\nkl=1\r\n");
+}
+
+// One reading answers every lookup as the reads per key do: case ignored, the first of
+// duplicate sections and keys, trimmed values, each key's line.
+TEST_F(IniFileTest, AReadingOnceAnswersAsTheReadsPerKey) {
+    const std::string text =
+        "; comment\n[Farms]\nFarm0 = North.vdnd \nfarm0=Later\n\n[A]\nk=1\n[farms]\nFarm1=x\n"
+        "[Farms]\nFarm2=y\n[Empty]\nnot a key\n";
+    const IniFile ini(fileWith(text));
+    const IniContents contents = ini.Read();
+    for (const char* section : {"Farms", "FARMS", "A", "Empty", "None"}) {
+        SCOPED_TRACE(section);
+        EXPECT_EQ(contents.SectionExists(section), ini.SectionExists(section));
+        EXPECT_EQ(contents.ReadSection(section), ini.ReadSection(section));
+        for (const char* key : {"Farm0", "FARM0", "Farm1", "Farm2", "k", "none"})
+            EXPECT_EQ(contents.ReadValue(section, key), ini.ReadValue(section, key)) << key;
+    }
+    EXPECT_EQ(contents.ReadString("farms", "FARM0", ""), "North.vdnd");
+    EXPECT_EQ(contents.ReadString("farms", "Farm2", "none"), "none");
+    ASSERT_TRUE(contents.Find("Farms", "farm0"));
+    EXPECT_EQ(contents.Find("Farms", "farm0")->Line, 3);
+    EXPECT_EQ(contents.Find("A", "k")->Line, 7);
+    EXPECT_FALSE(contents.Find("Empty", "not a key"));
+    // The file is not looked at again.
+    std::filesystem::remove(ini.FileName());
+    EXPECT_EQ(contents.ReadString("A", "k", ""), "1");
+    // A missing file reads as empty; one that is no regular file is refused.
+    EXPECT_FALSE(IniFile(folder / "none.ini").Read().SectionExists("Farms"));
+    EXPECT_THROW((void)IniFile(folder.path()).Read(), FileError);
+}
+
+// A line ending in CR CR LF keeps no CR in its value: written back, the CR would be taken for
+// part of the line end and the value would change.
+TEST_F(IniFileTest, AValueLosesTheCarriageReturnsThatEndItsLine) {
+    const IniFile ini(fileWith("[A]\r\nk=0\r\r\nname=Cow\r\r\r\n"));
+    EXPECT_EQ(ini.ReadString("A", "k", ""), "0");
+    EXPECT_EQ(ini.Read().ReadString("A", "name", ""), "Cow");
+}
+
+// A section written whole: a key given twice keeps its first place and its last value, as
+// setting the keys in turn does.
+TEST_F(IniFileTest, WriteSectionKeepsTheFirstPlaceAndTheLastValueOfAKeyGivenTwice) {
+    IniFile ini(fileWith("[B]\nx=1\n"));
+    ini.WriteSection("A", {{"one", "1"}, {"two", "2"}, {"ONE", "3"}});
+    EXPECT_EQ(readFile(ini.FileName()), "[B]\nx=1\n[A]\nONE=3\ntwo=2\n");
 }
 
 TEST_F(IniFileTest, EraseSectionRemovesEveryCopyOfIt) {

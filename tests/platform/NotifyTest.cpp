@@ -32,10 +32,10 @@ TEST(NotifyHandler, TheLatestHandlerGetsMessagesAndBeepsUntilItEnds) {
 }
 
 TEST(NotifyHandler, WithoutAHandlerAMessageGoesToStandardErrorAndABeepDoesNothing) {
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     NotifyHandler::Message("'12a' is not a valid number.");
     NotifyHandler::MessageBeep();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "'12a' is not a valid number.\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "'12a' is not a valid number.\n");
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST(Strings, SameTextIgnoresTheCaseOfAsciiLettersOnly) {
                         {"\xC3\x89T\xC3\x89", "\xC3\xA9t\xC3\xA9", false},
                         {"@", "`", false}};
     for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.a << " " << row.b);
+        SCOPED_TRACE(::testing::Message() << row.a << " " << row.b);
         EXPECT_EQ(SameText(row.a, row.b), row.expected);
         EXPECT_EQ(SameText(row.b, row.a), row.expected);
     }

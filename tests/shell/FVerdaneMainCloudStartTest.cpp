@@ -1,7 +1,9 @@
 // The main window's cloud steps at start-up and shut-down, against the scripted account.
 #include "CloudAccount.h"
+#include "Common/ProgramSwitches.h"
 #include "Common/VerdanePersist.h"
 #include "FVerdaneMainTestSupport.h"
+#include "cloud/CloudCache.h"
 #include "cloud/CloudConnect.h"
 #include "cloud/CloudData.h"
 #include "cloud/CloudError.h"
@@ -14,6 +16,7 @@
 #include "shell/SplashCloud.h"
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -110,6 +113,59 @@ TEST_F(MainFormCloudStartTest, NoTokenShowsTheStartUpErrorFormAndWorksOffline) {
     EXPECT_TRUE(server.Requests().empty());
 }
 
+// Which stored credentials and training switch start the run in training mode: training shows
+// no start-up error form, asks nothing of the service, keeps its own cache "LOCAL" and says so
+// in the caption; outside it a missing token is the start-up error, as is "NONE".
+struct TrainingStartRow {
+    const char* name;
+    const char* token;
+    const char* trainingSwitch;
+    bool isTraining;
+};
+
+void PrintTo(const TrainingStartRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class MainFormTrainingStartTest : public MainFormCloudStartTest,
+                                  public ::testing::WithParamInterface<TrainingStartRow> {};
+
+TEST_P(MainFormTrainingStartTest, FollowsTheStoredTokenUnlessTheSwitchSaysOtherwise) {
+    const TrainingStartRow& row = GetParam();
+    VerdanePersist().SetAsString2("CloudToken", row.token);
+    VerdanePersist().SetAsString("Training", row.trainingSwitch);
+    makeForm();
+    start();
+    TCloudConnect& connect = root().Cloud().Connect();
+    EXPECT_EQ(connect.Training(), row.isTraining);
+    EXPECT_EQ(TrainingMode(), row.isTraining);
+    EXPECT_TRUE(connect.Offline());
+    EXPECT_TRUE(server.Requests().empty());
+    EXPECT_TRUE(form().pnlOffline.Visible());
+    ASSERT_FALSE(host.captions.empty());
+    if (row.isTraining) {
+        EXPECT_TRUE(errors.empty());
+        EXPECT_TRUE(connect.Token.empty());
+        EXPECT_EQ(std::filesystem::path(root().Cloud().Cache().Dir()).filename().string(),
+                  "LOCALD");
+        EXPECT_EQ(host.captions.back(), "Verdane Dairy (Training)");
+    } else {
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(errors[0].IsStartup);
+        EXPECT_EQ(host.captions.back(), "Verdane Dairy (Offline)");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Credentials, MainFormTrainingStartTest,
+    ::testing::Values(TrainingStartRow{"NoTokenStored", "", "", true},
+                      TrainingStartRow{"NoTokenSwitchOn", "", "1", true},
+                      TrainingStartRow{"NoTokenSwitchOff", "", "0", false},
+                      TrainingStartRow{"TokenStoredSwitchOn", "abc", "on", true},
+                      TrainingStartRow{"TokenNONE", "NONE", "", false},
+                      TrainingStartRow{"TokenNONESwitchOn", "NONE", "true", true}),
+    [](const ::testing::TestParamInfo<TrainingStartRow>& info) { return info.param.name; });
+
 TEST_F(MainFormCloudStartTest, StoredCredentialsInStagingLoadTheMirrorAndMarkTheOpenButton) {
     expectStartIn(1, 24);
 }
@@ -141,6 +197,31 @@ TEST_F(MainFormCloudStartTest, TheSplashSynchronisesOnceWithoutADialogAndFetches
     EXPECT_TRUE(std::filesystem::exists(root().Cloud().GetManifestFilePath(false)));
     EXPECT_TRUE(errors.empty());
     EXPECT_FALSE(form().pnlOffline.Visible());
+}
+
+// The access token is read from the secret store and sent, but no file of the profile (the
+// action log, the settings, the manifest, the cache) holds it or the credentials made of it.
+TEST_F(MainFormCloudStartTest, TheStoredTokenIsWrittenToNoFile) {
+    const std::string token = "tk-5b8e21f7c9";
+    VerdanePersist().SetAsString2("CloudToken", token);
+    makeForm();
+    start();
+    TCloudConnect& connect = root().Cloud().Connect();
+    ASSERT_EQ(connect.Token, token);
+    EXPECT_FALSE(connect.Training());
+    EXPECT_EQ(farmListReads(), 1);
+    const std::string credentials = connect.EncodedAuth();
+    const ClockOverride later(Now() + 60.0 / 86400.0);
+    form().FormClose();
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path(""))) {
+        if (!entry.is_regular_file()) continue;
+        ++files;
+        const std::string content = verdane::testing::readFile(entry.path().string()).value_or("");
+        EXPECT_EQ(content.find(token), std::string::npos) << entry.path();
+        EXPECT_EQ(content.find(credentials), std::string::npos) << entry.path();
+    }
+    EXPECT_GT(files, 3);
 }
 
 TEST_F(MainFormCloudStartTest, ClosingTheWindowSynchronisesWithTheDialogShown) {

@@ -2,7 +2,10 @@
 #include "Common/PersistList.h"
 #include "Common/ValueLists.h"
 #include "FVerdaneMainTestSupport.h"
+#include "cloud/CloudConnect.h"
+#include "cloud/CloudData.h"
 #include "farm/Blocks.h"
+#include "farm/FarmFile.h"
 #include "farm/General.h"
 #include "farm/OpenFarmList.h"
 #include "farm/PaddockData.h"
@@ -11,6 +14,8 @@
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
 #include "shell/FrameTreeView.h"
+
+#include <filesystem>
 
 namespace verdane::test {
 
@@ -55,7 +60,8 @@ TEST_F(MainFormStartTest, SystemTwoOnTheCommandLineOpensReadOnlyAndSelected) {
     EXPECT_TRUE(farm.ReadOnly());
     EXPECT_EQ(form().Tree().Sel().SelObject(), &farm);
     EXPECT_NE(form().Tree().Selected(), nullptr);
-    EXPECT_EQ(form().Caption(), "Verdane Dairy - System 2.vdnd (read-only)");
+    // No cloud credentials are stored: the run is in training mode.
+    EXPECT_EQ(form().Caption(), "Verdane Dairy - System 2.vdnd (read-only) (Training)");
     EXPECT_FALSE(form().btnSave1.Enabled());
     EXPECT_FALSE(item("itmSave").Enabled);
     EXPECT_TRUE(form().pnlStatusBox.Visible());
@@ -88,21 +94,47 @@ TEST_F(MainFormStartTest, ACorruptFileLeavesNoFarmOpenAndEndsTheStartUp) {
     EXPECT_FALSE(form().TimerEnabled());
 }
 
-TEST_F(MainFormStartTest, AnOlderGroupIndexOpensItsFarmsAndReportsAMissingOne) {
+TEST_F(MainFormStartTest, AGroupIndexOpensItsFarmsAndReportsAMissingOne) {
     writeFarm("farms/a.vdnd", "Alpha");
     writeFarm("farms/b.vdnd", "Beta");
-    const std::string index =
-        m_folder.write("farms/old.bkg", "[Farms]\nFarm0=a.vdnd\nFarm1=gone.vdnd\nFarm2=b.vdnd\n");
-    makeForm({index});
+    // The older index, the older form's index and the current one, any case of extension.
+    for (const char* name : {"old.bkg", "older.BKDG", "Both.vdndi"}) {
+        SCOPED_TRACE(name);
+        const std::string index = m_folder.write(std::string("farms/") + name,
+                                                 "[Farms]\nFarm0=a.vdnd\nFarm1=gone.vdnd\n"
+                                                 "Farm2=b.vdnd\n");
+        messages.clear();
+        makeForm({index});
+        start();
+        ASSERT_EQ(root().Farms().Count(), 2);
+        EXPECT_EQ(root().Farms().GetFarm(0)->Name(), "Alpha");
+        EXPECT_EQ(root().Farms().GetFarm(1)->Name(), "Beta");
+        EXPECT_FALSE(root().Farms().GetFarm(0)->ReadOnly());
+        EXPECT_FALSE(root().Farms().GetFarm(1)->ReadOnly());
+        EXPECT_EQ(messages,
+                  std::vector<std::string>{"File " + path("farms/gone.vdnd") + " not found."});
+        EXPECT_EQ(form().Tree().Sel().Code(), 'A');
+        m_form.reset();
+        root().CloseAll();
+    }
+}
+
+TEST_F(MainFormStartTest, AGroupFileOpensEveryFarmItHolds) {
+    addFarm("Alpha");
+    addFarm("Beta");
+    const std::string group = path("farms/Both.vdndg");
+    std::filesystem::create_directories(path("farms"));
+    root().Farms().SaveToFile(group);
+    root().CloseAll();
+    makeForm({group});
     start();
     ASSERT_EQ(root().Farms().Count(), 2);
     EXPECT_EQ(root().Farms().GetFarm(0)->Name(), "Alpha");
     EXPECT_EQ(root().Farms().GetFarm(1)->Name(), "Beta");
     EXPECT_FALSE(root().Farms().GetFarm(0)->ReadOnly());
-    EXPECT_FALSE(root().Farms().GetFarm(1)->ReadOnly());
-    EXPECT_EQ(messages,
-              std::vector<std::string>{"File " + path("farms/gone.vdnd") + " not found."});
+    EXPECT_TRUE(root().Farms().GetFarm(1)->Saved());
     EXPECT_EQ(form().Tree().Sel().Code(), 'A');
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(MainFormStartTest, ANameHoldingBkgBeforeItsExtensionIsAFarmFile) {
@@ -203,21 +235,29 @@ TEST_F(MainFormStartTest, CloseQueryAsksForEveryChangedFarmAndCancelKeepsTheWind
 
 TEST_F(MainFormStartTest, SaveWithAllFarmsSelectedSavesEveryFarm) {
     makeForm();
-    std::filesystem::create_directories(path("farms"));
+    root().Cloud().Connect().SetOffline(true);
     for (const char* name : {"North", "South"}) {
+        const std::string file = writeFarm(std::string("farms/") + name + ".vdnd", name);
         TFarm& farm = addFarm(name);
-        farm.SetFileNameWithPath(path(std::string("farms/") + name + ".vdnd"));
+        farm.General().SetLastUsedFileName(file);
+        farm.SetMaxConc(33.0f);
         farm.SetSaved(false);
     }
     form().Tree().Sel().SetSelObject(&root());
-    dialogs.cloudStep = [](TCloudDialogType, TFarmData&) { return true; };
     form().btnSaveAll.OnClick(form().btnSaveAll);
     EXPECT_TRUE(root().AllSaved());
-    EXPECT_EQ(dialogs.cloudDialogs.size(), 2u);
+    // Offline each farm goes to its own file.
+    EXPECT_TRUE(dialogs.cloudDialogs.empty());
+    for (const char* name : {"North", "South"}) {
+        TFarmData other(nullptr);
+        EXPECT_EQ(OpenFarmFile(other, path(std::string("farms/") + name + ".vdnd")).MaxConc(),
+                  33.0f);
+    }
 }
 
 TEST_F(MainFormStartTest, NewFarmIsShortTermSelectedAndStartsAt2000) {
     makeForm();
+    root().Cloud().Connect().SetOffline(true);
     form().MainMenu1.Item("itmNew").OnClick(item("itmNew"));
     TFarm& farm = onlyFarm();
     EXPECT_FALSE(farm.General().LongTerm());
@@ -228,7 +268,7 @@ TEST_F(MainFormStartTest, NewFarmIsShortTermSelectedAndStartsAt2000) {
     block.SetArea(40.0f);
     ASSERT_GT(block.Paddocks().Count(), 0);
     EXPECT_FLOAT_EQ(block.Paddocks().List().InitialCover(), 2000.0f);
-    EXPECT_EQ(form().Caption(), "Verdane Dairy");
+    EXPECT_EQ(form().Caption(), "Verdane Dairy (Offline)");
 }
 
 TEST_F(MainFormStartTest, SaveAsLocalFileAsksForTheFileAndWritesIt) {

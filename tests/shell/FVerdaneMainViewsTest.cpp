@@ -580,6 +580,10 @@ TEST_F(MainViewsTest, ClosingOfflineWithAChangedCloudFileWarnsThatItWaitsForUplo
                                 "session is offline.",
                                 0),
               0u);
+    // A training run's files are never uploaded: nothing waits for one.
+    cloud.Connect().SetTraining(true);
+    form().FormClose();
+    EXPECT_EQ(warnings.size(), 1u);
 }
 
 // The permanent model-settings form, recording what the window asks of it.

@@ -1,8 +1,12 @@
 // The filer's helpers, the save-changes questions and the saves.
+#include "CloudAccount.h"
+#include "Common/FarmFileForm.h"
 #include "Common/FileVersion.h"
 #include "Common/PersistList.h"
 #include "Common/VerdanePersist.h"
 #include "FilerTestSupport.h"
+#include "cloud/CloudCache.h"
+#include "cloud/CloudConnect.h"
 #include "cloud/CloudData.h"
 #include "cloud/CloudFarm.h"
 #include "cloud/CloudFarmList.h"
@@ -13,6 +17,7 @@
 #include "farm/FarmFile.h"
 #include "farm/General.h"
 #include "farm/Plan.h"
+#include "platform/http/HttpClient.h"
 #include "platform/rtl/FileIO.h"
 #include "platform/zip/Zip.h"
 
@@ -100,12 +105,14 @@ protected:
 
 TEST_F(SaveChangesFirstTest, AsksAboutEachChangedFarmInOrderAndStopsAtCancel) {
     dialogs.answers = {TSaveChangesPrompt::KeepChanges, TSaveChangesPrompt::Cancel};
-    dialogs.cloudStep = [](TCloudDialogType, TFarmData&) { return true; };
+    // Offline, North (from no file) is saved under the name the user gives.
+    dialogs.saves = {path("North.vdnd")};
     EXPECT_FALSE(filer.SaveChangesFirst(false));
     EXPECT_EQ(dialogs.prompts, 1);
     // Read-only and saved farms are not asked about; the file name goes before the name.
     EXPECT_EQ(dialogs.asked, (std::vector<std::string>{"North", "South.vdnd"}));
-    EXPECT_EQ(dialogs.cloudDialogs, std::vector<TCloudDialogType>{TCloudDialogType::dtSave});
+    EXPECT_TRUE(dialogs.cloudDialogs.empty());
+    EXPECT_TRUE(std::filesystem::exists(path("North.vdnd")));
     EXPECT_TRUE(north->Saved());
     EXPECT_FALSE(south->Saved());
 }
@@ -122,6 +129,7 @@ TEST_F(SaveChangesFirstTest, ClosingThePromptIsCancelAlsoAfterADiscard) {
 
 TEST_F(SaveChangesFirstTest, ACancelledSaveStopsTheQuestions) {
     dialogs.answers = {TSaveChangesPrompt::KeepChanges};
+    dialogs.saves = {""};
     EXPECT_FALSE(filer.SaveChangesFirst(false));
     EXPECT_FALSE(filer.SavedOK());
     EXPECT_EQ(dialogs.asked, std::vector<std::string>{"North"});
@@ -275,7 +283,7 @@ TEST_F(FilerTest, SaveWritesTheLinkedCacheFileElseAsksForTheCloudSaveForm) {
         const char* name;
         bool linked;
         bool readOnly;
-    } others[] = {{"no cloud model", false, false}, {"read-only", true, true}};
+    } others[] = {{"read-only", true, true}};
     dialogs.cloudStep = [](TCloudDialogType, TFarmData&) { return true; };
     for (const auto& c : others) {
         SCOPED_TRACE(c.name);
@@ -296,12 +304,142 @@ TEST_F(FilerTest, SaveWritesTheLinkedCacheFileElseAsksForTheCloudSaveForm) {
     // A cancelled form: nothing saved.
     dialogs.cloudStep = {};
     TFarm& farm = *root.AddFarm();
+    farm.Cloud().SetModel(&model);
+    farm.SetReadOnly(true);
     farm.SetSaved(false);
     EXPECT_FALSE(filer.Save(&farm));
     EXPECT_FALSE(filer.SavedOK());
+    farm.SetReadOnly(false);
     EXPECT_FALSE(farm.Saved());
     EXPECT_FALSE(filer.Save(nullptr));
     north.Cloud().SetModel(nullptr);
+    farm.Cloud().SetModel(nullptr);
+}
+
+// Save of a farm not in the cloud while offline or in training: the file it was read from, in
+// its own form, without a dialog, and the farm counts as saved; a farm from no such file is
+// saved under the name the user gives. The cloud save form, whose Save stays disabled offline,
+// is never shown.
+TEST_F(FilerTest, OfflineSaveOfAFarmNotInTheCloudWritesItsOwnFileElseAsksForAName) {
+    const auto writeJSON = [this](const std::string& relative, bool zipped) {
+        TFarm farm(nullptr);
+        farm.SetName("North");
+        const std::string file = path(relative);
+        if (zipped)
+            farm.SaveToZippedJSONFile(file, "");
+        else
+            farm.SaveToJSONFile(file, "");
+        return file;
+    };
+    struct Row {
+        const char* name;
+        std::string file;  // empty: a farm of no file
+        bool isTraining;
+        TFarmFileForm form;
+        bool isZipped;
+    };
+    const Row rows[] = {
+        {"zipped tagged", writeFarm("North.vdnd", "North"), false, TFarmFileForm::Tagged, true},
+        {"in training", writeFarm("Train.vdnd", "North"), true, TFarmFileForm::Tagged, true},
+        {"JSON", writeJSON("North.json", false), false, TFarmFileForm::JSON, false},
+        {"zipped JSON", writeJSON("North.json.zip", true), false, TFarmFileForm::JSON, true},
+        {"no file", "", false, TFarmFileForm::Tagged, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        root.Cloud().Connect().SetTraining(row.isTraining);
+        dialogs.saveOptions.clear();
+        TFarm* farm = root.AddFarm();
+        std::string written = row.file;
+        if (row.file.empty()) {
+            farm->SetName("Nowhere");
+            written = path("Nowhere.vdnd");
+            dialogs.saves = {written};
+        } else {
+            ASSERT_TRUE(filer.OpenFileInto(row.file, *farm, false, false));
+        }
+        farm->SetMaxConc(33.0f);
+        farm->SetSaved(false);
+        EXPECT_TRUE(filer.Save(farm));
+        EXPECT_TRUE(filer.SavedOK());
+        EXPECT_TRUE(farm->Saved());
+        EXPECT_TRUE(dialogs.cloudDialogs.empty());
+        EXPECT_EQ(dialogs.saveOptions.size(), row.file.empty() ? 1u : 0u);
+        if (!row.file.empty()) {
+            EXPECT_EQ(lastLogged(), "Save Local File " + StripPath(written));
+        }
+        const std::vector<std::uint8_t> content = ReadWholeFile(written);
+        EXPECT_EQ(DetectFarmFileForm(content), row.form);
+        EXPECT_EQ(IsZipArchive(content), row.isZipped);
+        EXPECT_EQ(filerNewestRecent(), written);
+        TFarmData other(nullptr);
+        EXPECT_EQ(OpenFarmFile(other, written).MaxConc(), 33.0f);
+    }
+    root.Cloud().Connect().SetTraining(false);
+}
+
+// Online, a farm with no cloud model is saved through the cloud save form, never a local save
+// dialog, whatever file it came from.
+TEST_F(FilerTest, OnlineSaveOfAFarmWithoutACloudModelShowsTheCloudSaveForm) {
+    testing::CloudStandIn server(testing::StandInTls::Trusted);
+    testing::CloudAccount account(server);
+    account.SetUser(123, "Anna Brook", "*Brook Farming*");
+    VerdanePersist().SetAsString("CloudHost", "127.0.0.1:" + std::to_string(server.Port()));
+    TCloudConnect& connect = root.Cloud().Connect();
+    connect.HTTP().CAFile = server.CAFile();
+    connect.SetUserID(123);
+    connect.Token = "abc";
+    connect.SetOffline(false);
+    const std::string file = writeFarm("North.vdnd", "North");
+    const std::vector<std::uint8_t> before = ReadWholeFile(file);
+    TFarm* farm = root.AddFarm();
+    ASSERT_TRUE(filer.OpenFileInto(file, *farm, false, false));
+    farm->SetSaved(false);
+    dialogs.cloudStep = [](TCloudDialogType, TFarmData&) { return true; };
+    EXPECT_TRUE(filer.Save(farm));
+    EXPECT_EQ(dialogs.cloudDialogs, std::vector<TCloudDialogType>{TCloudDialogType::dtSave});
+    EXPECT_TRUE(dialogs.saveOptions.empty());
+    EXPECT_EQ(ReadWholeFile(file), before);
+    EXPECT_TRUE(connect.Online());
+    connect.SetOffline(true);
+}
+
+// A file Save cannot write back in its own form (the older form, a cloud-cache file) or a
+// read-only farm: the user names the file, and the one read stays as it was.
+TEST_F(FilerTest, OfflineSaveAsksForANameWhereItsOwnFileCannotBeWrittenBack) {
+    const std::string cacheFile = root.Cloud().Cache().Dir() + "/9999.vdn";
+    std::filesystem::copy_file(writeFarm("Cached.vdnd", "Cached"), cacheFile);
+    TFarm older(nullptr);
+    older.SetName("Older");
+    const std::string olderFile = path("Older.vdn");
+    {
+        const WriteFileVersionGuard version(OldFormatFileVersion);
+        older.SaveToFile(olderFile);
+    }
+    struct Row {
+        const char* name;
+        std::string file;
+        bool isReadOnly;
+    };
+    const Row rows[] = {{"older form", olderFile, false},
+                        {"cache file", cacheFile, false},
+                        {"read-only", writeFarm("Locked.vdnd", "Locked"), true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::vector<std::uint8_t> before = ReadWholeFile(row.file);
+        TFarm* farm = root.AddFarm();
+        ASSERT_TRUE(filer.OpenFileInto(row.file, *farm, false, row.isReadOnly));
+        farm->SetSaved(false);
+        const std::string chosen = path(std::string(row.name) + ".vdnd");
+        dialogs.saves = {chosen};
+        dialogs.saveOptions.clear();
+        EXPECT_TRUE(filer.Save(farm));
+        ASSERT_EQ(dialogs.saveOptions.size(), 1u);
+        EXPECT_TRUE(std::filesystem::exists(chosen));
+        EXPECT_EQ(ReadWholeFile(row.file), before);
+        EXPECT_TRUE(farm->Saved());
+    }
+    EXPECT_TRUE(dialogs.cloudDialogs.empty());
 }
 
 TEST_F(FilerTest, JSONSavesNameTheirFilesAndOnlyThePlainOneIsRemembered) {

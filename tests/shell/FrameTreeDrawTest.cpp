@@ -13,7 +13,7 @@
 namespace verdane::test {
 namespace {
 
-using Kind = RecordingCanvas::Kind;
+using DrawKind = RecordingCanvas::Kind;
 
 // Nodes drawn on a recording canvas with a 10-pixel font: 5 pixels a character.
 class FrameTreeDrawTest : public FrameTreeTest {
@@ -26,11 +26,11 @@ protected:
         tree.DrawNode(m_canvas, node, r, {selected, focused});
         std::vector<RecordingCanvas::Call> drawn;
         for (const auto& call : m_canvas.calls())
-            if (call.kind != Kind::MeasureText) drawn.push_back(call);
+            if (call.kind != DrawKind::MeasureText) drawn.push_back(call);
         return drawn;
     }
     static const RecordingCanvas::Call* find(const std::vector<RecordingCanvas::Call>& calls,
-                                             Kind kind, const std::string& text = {}) {
+                                             DrawKind kind, const std::string& text = {}) {
         for (const auto& call : calls)
             if (call.kind == kind && (text.empty() || call.text == text)) return &call;
         return nullptr;
@@ -45,10 +45,10 @@ TEST_F(FrameTreeDrawTest, AFarmShowsItsIconAndItsFileNameInSmallGreyText) {
     farm.SetFileName("home.vdnd");
     tree.Load();
     const auto calls = draw(*nodeOf(farm));
-    const auto* icon = find(calls, Kind::Draw);
+    const auto* icon = find(calls, DrawKind::Draw);
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->points.front(), (TPoint{r.Left - 19, r.Top + 1}));
-    const auto* label = find(calls, Kind::TextRect, "home.vdnd");
+    const auto* label = find(calls, DrawKind::TextRect, "home.vdnd");
     ASSERT_NE(label, nullptr);
     // Measured in the label's font, and tall enough for its descenders below the text's top.
     RecordingCanvas labelFont;
@@ -65,7 +65,7 @@ TEST_F(FrameTreeDrawTest, AFarmShowsItsIconAndItsFileNameInSmallGreyText) {
     EXPECT_EQ(label->font.Name, "Arial");
     EXPECT_EQ(label->font.Height, 9);  // 7 points at 96 pixels an inch
     // No box of its own over the row, which may be a selection.
-    EXPECT_EQ(find(calls, Kind::FillRect), nullptr);
+    EXPECT_EQ(find(calls, DrawKind::FillRect), nullptr);
 }
 
 TEST_F(FrameTreeDrawTest, LockedPlansRedrawTheCaptionAndTheSelectionWithoutFocusIsHighlighted) {
@@ -73,22 +73,22 @@ TEST_F(FrameTreeDrawTest, LockedPlansRedrawTheCaptionAndTheSelectionWithoutFocus
     TBlock& north = addBlock(farm, 1, "North");
     tree.Load();
     const auto unlocked = draw(*nodeOf(north));
-    EXPECT_EQ(find(unlocked, Kind::Text, "North"), nullptr);
+    EXPECT_EQ(find(unlocked, DrawKind::Text, "North"), nullptr);
     farm.Plan()->SetLocked(true);
     const auto locked = draw(*nodeOf(north));
-    const auto* caption = find(locked, Kind::Text, "North");
+    const auto* caption = find(locked, DrawKind::Text, "North");
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->points.front(), (TPoint{r.Left + 2, r.Top + 1}));
     EXPECT_EQ(caption->font.Color, VerdanePalette().TreeView.Text());
     farm.Plan()->SetLocked(false);
 
     const auto unfocused = draw(*nodeOf(north), true, false);
-    const auto* fill = find(unfocused, Kind::FillRect);
+    const auto* fill = find(unfocused, DrawKind::FillRect);
     ASSERT_NE(fill, nullptr);
     EXPECT_EQ(fill->brush.Color, RGB(170, 182, 202));
     EXPECT_EQ(fill->rect, (TRect{r.Left, r.Top, r.Left + 5 * 5 + 4, r.Top + 10 + 3}));
     for (const auto& call : draw(*nodeOf(north), true, true))
-        if (call.kind == Kind::FillRect) {
+        if (call.kind == DrawKind::FillRect) {
             EXPECT_NE(call.brush.Color, RGB(170, 182, 202));
         }
     EXPECT_EQ(m_canvas.brush().Color, VerdanePalette().TreeView.Face());
@@ -117,7 +117,7 @@ TEST_F(FrameTreeDrawTest, IconsSitInTheImageSlotByKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto calls = draw(*c.node);
-        const auto* icon = find(calls, Kind::Draw);
+        const auto* icon = find(calls, DrawKind::Draw);
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(icon->points.front(), c.at);
     }
@@ -133,10 +133,10 @@ TEST_F(FrameTreeDrawTest, ACollapsedUnitShowsItsAreaInTheUnitsColumn) {
     TTreeNode& milking = *nodeOf(*farm.Plan(), 0);
     milking.Expanded = true;
     const auto expanded = draw(milking);
-    EXPECT_EQ(find(expanded, Kind::TextRect), nullptr);
+    EXPECT_EQ(find(expanded, DrawKind::TextRect), nullptr);
     milking.Expanded = false;
     const auto calls = draw(milking);
-    const auto* label = find(calls, Kind::TextRect);
+    const auto* label = find(calls, DrawKind::TextRect);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text, "(5.5 ha)");
     // Widest unit name "Hill country" (60) and widest area "120 ha" (30), less "5.5 ha" (30).

@@ -10,6 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 namespace verdane::test {
 namespace {
@@ -236,11 +240,46 @@ TEST_F(SchemeFiles, LoadAllSkipsAMalformedFileWithAWarning) {
     const std::vector<std::string> warnings = list.LoadAll();
     EXPECT_EQ(names(list), (std::vector<std::string>{"Verdane Default", "A Good", "C Good"}));
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(
-        warnings[0],
-        "The stock class scheme file \"" + m_folder +
-            "/B Bad.ini\" could not be read and was skipped: 'Ju' is not a valid integer value");
+    EXPECT_EQ(warnings[0], "The stock class scheme file \"" + m_folder +
+                               "/B Bad.ini\", line 3: the rule \"Rule1=JulyEwe\" does not begin "
+                               "with its month as two digits, 01 to 12. It was skipped.");
     EXPECT_EQ(list.GetScheme(2)->GetLine(8)->GetRule(1)->NewStockClass(), "Hind");
+}
+
+// A file name whose text before the first full stop is empty would give a nameless scheme saved
+// as the hidden ".ini"; an entry that is no regular file (a pipe, a link to a device) would block
+// or never end. Each is skipped with its warning, and nothing of it is opened.
+TEST_F(SchemeFiles, LoadAllWarnsOfANamelessFileAndOfEntriesThatAreNoFiles) {
+    write("A Good.ini", "[Ewes]\r\nRule0=00Lamb\r\n");
+    write("..ini", "[Ewes]\r\nRule0=00Lamb\r\n");
+    write(".x.ini", "[Ewes]\r\nRule0=00Lamb\r\n");
+    write(" .ini", "[Ewes]\r\nRule0=00Lamb\r\n");
+    ASSERT_EQ(::mkfifo((m_folder + "/Pipe.ini").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", m_folder + "/Zero.ini");
+    TStockClassSchemeList list(m_folder);
+    const std::vector<std::string> warnings = list.LoadAll();
+    EXPECT_EQ(names(list), (std::vector<std::string>{"Verdane Default", "A Good"}));
+    ASSERT_EQ(warnings.size(), 5u);
+    const std::string nameless = "\" gives the scheme no name";
+    const std::string noFile = "\" could not be read: it is not a regular file.";
+    const std::vector<std::pair<std::string, std::string>> expected{{" .ini", nameless},
+                                                                    {"..ini", nameless},
+                                                                    {".x.ini", nameless},
+                                                                    {"Pipe.ini", noFile},
+                                                                    {"Zero.ini", noFile}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].first);
+        const std::string& warning = warnings[i];
+        EXPECT_NE(warning.find("\"" + m_folder + "/" + expected[i].first + expected[i].second),
+                  std::string::npos)
+            << warning;
+    }
+    // An import of such a name is refused the same way, and copies nothing.
+    ScratchFolder documents;
+    EXPECT_THROW(list.LoadFrom(documents.write("..ini", "[Ewes]\r\nRule0=00Lamb\r\n")), Error);
+    EXPECT_THROW(list.LoadFrom(m_folder + "/Pipe.ini"), Error);
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_FALSE(fs::exists(m_folder + "/.ini"));
 }
 
 // The start-up sequence: load the schemes, then make the remembered one current.

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace verdane::test {
 namespace {
 
@@ -334,6 +336,41 @@ TEST(StockClassScheme, BadMonthRaisesAndKeepsTheRulesBeforeIt) {
     EXPECT_THROW(scheme.LoadFromFile(file), ConvertError);
     ASSERT_EQ(scheme.GetLine(0)->Count(), 2);
     EXPECT_EQ(scheme.GetLine(0)->GetRule(1)->NewStockClass(), "Hogget");
+}
+
+// A rule is its month as two digits (01 to 12; any two for the birth rule) and then the class.
+TEST(StockClassScheme, ARuleTheGrammarDoesNotAllowIsRefusedWithTheFileAndLine) {
+    const struct {
+        const char* rule;
+        bool isRead;
+    } cases[] = {
+        {"Rule1=01Hogget", true}, {"Rule1=12Hogget", true}, {"Rule1=07", true},
+        {"Rule1=ZZLamb", false},  {"Rule1=99Lamb", false},  {"Rule1=-1X", false},
+        {"Rule1=00Lamb", false},  {"Rule1=13Lamb", false},  {"Rule1= 7Lamb", false},
+        {"Rule1=7", false},       {"Rule0=ZZLamb", false},  {"Rule0=9", false},
+    };
+    ScratchFolder folder;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.rule);
+        const bool isBirth = std::string(row.rule).starts_with("Rule0");
+        const std::string file =
+            folder.write("Rules.ini", std::string("[Ewes]\r\n") +
+                                          (isBirth ? "" : "Rule0=00Lamb\r\n") + row.rule + "\r\n");
+        TStockClassScheme scheme;
+        if (row.isRead) {
+            EXPECT_NO_THROW(scheme.LoadFromFile(file));
+            continue;
+        }
+        try {
+            scheme.LoadFromFile(file);
+            ADD_FAILURE() << "the rule was read";
+        } catch (const ConvertError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("\"" + file + "\""), std::string::npos) << message;
+            EXPECT_NE(message.find(isBirth ? "line 2" : "line 3"), std::string::npos) << message;
+        }
+        EXPECT_EQ(scheme.GetLine(0)->Count(), isBirth ? 0 : 1);
+    }
 }
 
 TEST(StockClassScheme, SavingReplacesLineSectionsAndKeepsOthers) {

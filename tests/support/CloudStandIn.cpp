@@ -1,5 +1,6 @@
 #include "CloudStandIn.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <csignal>
 #include <cstdio>
@@ -88,6 +89,29 @@ void standInWritePem(const std::string& path, X509* cert) {
     standInCheck(ok, "CA file");
 }
 
+// The CA every trusted stand-in of the process signs with.
+struct StandInAuthority {
+    KeyPtr Key;
+    CertPtr Cert;
+};
+
+const StandInAuthority& standInAuthority() {
+    static const StandInAuthority authority = [] {
+        StandInAuthority made;
+        made.Key = standInKey();
+        made.Cert = standInCertificate(made.Key.get(), "Stand-in test CA", nullptr, made.Key.get(),
+                                       nullptr, 1);
+        return made;
+    }();
+    return authority;
+}
+
+// Serial numbers of the server certificates: unique under the shared CA.
+long standInSerial() {
+    static std::atomic<long> next{100};
+    return next++;
+}
+
 std::string standInLower(std::string text) {
     for (char& c : text)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -138,7 +162,18 @@ bool StandInRequest::HasHeader(const std::string& name) const {
     return false;
 }
 
-CloudStandIn::CloudStandIn(StandInTls tls, std::uint16_t port) {
+// The type a service names for a body it sends.
+std::string standInContentType(const std::string& body) {
+    const std::size_t first = body.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return "text/plain; charset=utf-8";
+    if (body[first] == '<') return "application/xml; charset=utf-8";
+    if (body[first] == '{' || body[first] == '[') return "application/json; charset=utf-8";
+    if (body.compare(0, 2, "PK") == 0) return "application/octet-stream";
+    return "text/plain; charset=utf-8";
+}
+
+CloudStandIn::CloudStandIn(StandInTls tls, std::uint16_t port, const std::string& address)
+    : m_address(address) {
     // A client that gives up closes its end; writing to it then must fail, not end the tests.
     std::signal(SIGPIPE, SIG_IGN);
     if (tls != StandInTls::None) {
@@ -146,21 +181,21 @@ CloudStandIn::CloudStandIn(StandInTls tls, std::uint16_t port) {
         standInCheck(mkdtemp(pattern.data()) != nullptr, "temporary folder");
         m_folder = pattern;
         m_caFile = m_folder + "/ca.pem";
-        KeyPtr caKey = standInKey();
-        CertPtr ca =
-            standInCertificate(caKey.get(), "Stand-in test CA", nullptr, caKey.get(), nullptr, 1);
-        standInWritePem(m_caFile, ca.get());
+        const StandInAuthority& authority = standInAuthority();
+        EVP_PKEY* caKey = authority.Key.get();
+        X509* ca = authority.Cert.get();
+        standInWritePem(m_caFile, ca);
         KeyPtr strangerKey = standInKey();
         CertPtr stranger = standInCertificate(strangerKey.get(), "Stand-in unknown CA", nullptr,
                                               strangerKey.get(), nullptr, 2);
         KeyPtr serverKey = standInKey();
         const bool isStranger = tls == StandInTls::UnknownCA;
         const char* altName =
-            tls == StandInTls::OtherHost ? "DNS:other.invalid,IP:127.0.0.2" : "IP:127.0.0.1";
+            tls == StandInTls::OtherHost ? "DNS:other.invalid" : "IP:127.0.0.1,IP:127.0.0.2";
         CertPtr server = standInCertificate(
             serverKey.get(), tls == StandInTls::OtherHost ? "other.invalid" : "127.0.0.1",
-            isStranger ? stranger.get() : ca.get(), isStranger ? strangerKey.get() : caKey.get(),
-            altName, 3);
+            isStranger ? stranger.get() : ca, isStranger ? strangerKey.get() : caKey, altName,
+            standInSerial());
         m_tls = std::make_unique<Tls>();
         m_tls->Context = SSL_CTX_new(TLS_server_method());
         standInCheck(m_tls->Context != nullptr, "TLS context");
@@ -172,16 +207,17 @@ CloudStandIn::CloudStandIn(StandInTls tls, std::uint16_t port) {
     standInCheck(m_listener >= 0, "socket");
     const int yes = 1;
     setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    standInCheck(::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0,
-                 "bind");
+    sockaddr_in socketAddress{};
+    socketAddress.sin_family = AF_INET;
+    socketAddress.sin_port = htons(port);
+    standInCheck(inet_pton(AF_INET, m_address.c_str(), &socketAddress.sin_addr) == 1, "address");
+    standInCheck(
+        ::bind(m_listener, reinterpret_cast<sockaddr*>(&socketAddress), sizeof socketAddress) == 0,
+        "bind");
     standInCheck(::listen(m_listener, 8) == 0, "listen");
-    socklen_t length = sizeof address;
-    getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
-    m_port = ntohs(address.sin_port);
+    socklen_t length = sizeof socketAddress;
+    getsockname(m_listener, reinterpret_cast<sockaddr*>(&socketAddress), &length);
+    m_port = ntohs(socketAddress.sin_port);
     m_thread = std::thread([this] { serve(); });
 }
 
@@ -213,7 +249,8 @@ void CloudStandIn::Route(StandInRoute route) {
 }
 
 std::string CloudStandIn::BaseURL() const {
-    return std::string(m_tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(m_port) + "/";
+    return std::string(m_tls ? "https" : "http") + "://" + m_address + ":" +
+           std::to_string(m_port) + "/";
 }
 
 std::vector<StandInRequest> CloudStandIn::Requests() const {
@@ -249,7 +286,7 @@ void CloudStandIn::answer(int socket) {
         if (ssl != nullptr) return SSL_read(ssl, buffer, size);
         return static_cast<int>(::recv(socket, buffer, static_cast<std::size_t>(size), 0));
     };
-    auto send = [ssl, socket](const std::string& bytes) {
+    auto send = [ssl, socket](const std::string& bytes) -> bool {
         std::size_t done = 0;
         while (done < bytes.size()) {
             const int size = static_cast<int>(bytes.size() - done);
@@ -258,9 +295,10 @@ void CloudStandIn::answer(int socket) {
                     ? SSL_write(ssl, bytes.data() + done, size)
                     : static_cast<int>(::send(socket, bytes.data() + done,
                                               static_cast<std::size_t>(size), MSG_NOSIGNAL));
-            if (sent <= 0) return;
+            if (sent <= 0) return false;
             done += static_cast<std::size_t>(sent);
         }
+        return true;
     };
 
     std::string data;
@@ -324,11 +362,39 @@ void CloudStandIn::answer(int socket) {
 
     std::string reply =
         "HTTP/1.1 " + std::to_string(route.Status) + " " + standInReason(route.Status) + "\r\n";
-    for (const std::string& line : route.HeaderLines) reply += line + "\r\n";
-    reply +=
-        "Content-Length: " + std::to_string(route.Body.size()) + "\r\nConnection: close\r\n\r\n";
-    if (request.Method != "HEAD") reply += route.Body;
-    send(reply);
+    bool isTyped = false;
+    for (const std::string& line : route.HeaderLines) {
+        reply += line + "\r\n";
+        if (standInLower(line.substr(0, 13)) == "content-type:") isTyped = true;
+    }
+    if (!isTyped && !route.Body.empty())
+        reply += "Content-Type: " + standInContentType(route.Body) + "\r\n";
+    if (!route.OmitLength)
+        reply += "Content-Length: " + std::to_string(route.Body.size() + route.FillBytes) + "\r\n";
+    reply += "Connection: close\r\n\r\n";
+    const bool hasBody = request.Method != "HEAD";
+    bool isSent = true;
+    if (route.DripInterval.count() > 0) {
+        isSent = send(reply);
+        const std::size_t step = std::max<std::size_t>(route.DripBytes, 1);
+        for (std::size_t done = 0; hasBody && isSent && !m_stop && done < route.Body.size();
+             done += step) {
+            std::this_thread::sleep_for(route.DripInterval);
+            isSent = send(route.Body.substr(done, step));
+        }
+    } else {
+        if (hasBody) reply += route.Body;
+        isSent = send(reply);
+    }
+    if (hasBody && isSent && route.FillBytes > 0) {
+        const std::string filler(64 * 1024, 'x');
+        for (std::uint64_t left = route.FillBytes; isSent && !m_stop && left > 0;) {
+            const std::size_t size =
+                static_cast<std::size_t>(std::min<std::uint64_t>(left, filler.size()));
+            isSent = send(filler.substr(0, size));
+            left -= size;
+        }
+    }
     if (ssl != nullptr) {
         SSL_shutdown(ssl);
         SSL_free(ssl);

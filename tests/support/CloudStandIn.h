@@ -18,11 +18,21 @@ struct StandInRoute {
     std::string Method;
     std::string Target;
     int Status = 200;
-    // Raw header lines without line ends ("Location: https://..."), sent in this order.
+    // Raw header lines without line ends ("Location: https://..."), sent in this order. Without
+    // a "Content-Type:" line the stand-in names the body's type as a service would: XML for a
+    // body that begins with "<", JSON for "{" or "[", a zip archive for "PK", else plain text.
     std::vector<std::string> HeaderLines;
     std::string Body;
     // Waits this long before answering anything.
     std::chrono::milliseconds Stall{0};
+    // Bytes of filler sent after Body, made as they are sent, so that a test can be answered
+    // with a reply far larger than the stand-in holds in memory.
+    std::uint64_t FillBytes = 0;
+    // No Content-Length: the body ends when the stand-in closes the connection.
+    bool OmitLength = false;
+    // Sends the body DripBytes at a time with this pause between, as a server that trickles.
+    std::chrono::milliseconds DripInterval{0};
+    std::size_t DripBytes = 1;
 };
 
 // One request the stand-in received, as it arrived.
@@ -36,18 +46,22 @@ struct StandInRequest {
     bool HasHeader(const std::string& name) const;
 };
 
-// How the stand-in talks: plain HTTP, or TLS with a certificate for 127.0.0.1 from the CA the
-// tests trust, for another host name, or from a CA nobody trusts.
+// How the stand-in talks: plain HTTP, or TLS with a certificate for 127.0.0.1 and 127.0.0.2 from
+// the CA the tests trust (one CA for every stand-in of the process, so a redirect from one
+// stand-in to another verifies), for another host name, or from a CA nobody trusts.
 enum class StandInTls : std::uint8_t { None, Trusted, OtherHost, UnknownCA };
 
-// A local stand-in of the cloud service for tests: listens on 127.0.0.1, answers each request
+// A local stand-in of the cloud service for tests: listens on 127.0.0.1 (or another loopback
+// address, as a second host), answers each request
 // by its scripted route (404 for any other), and records every request. With TLS it makes a CA
 // and a server certificate in a temporary folder at start; clients verify it as they would the
 // real service. One connection at a time, each closed after its answer.
 class CloudStandIn {
 public:
-    // Port 0 takes an ephemeral port.
-    explicit CloudStandIn(StandInTls tls = StandInTls::None, std::uint16_t port = 0);
+    // Port 0 takes an ephemeral port. The address is a loopback address: "127.0.0.2" stands for
+    // a host other than the service's.
+    explicit CloudStandIn(StandInTls tls = StandInTls::None, std::uint16_t port = 0,
+                          const std::string& address = "127.0.0.1");
     ~CloudStandIn();
     CloudStandIn(const CloudStandIn&) = delete;
     CloudStandIn& operator=(const CloudStandIn&) = delete;
@@ -58,7 +72,7 @@ public:
     using Responder = std::function<bool(const StandInRequest& request, StandInRoute& reply)>;
     void SetResponder(Responder responder);
     std::uint16_t Port() const { return m_port; }
-    // "http://127.0.0.1:port/" or "https://127.0.0.1:port/".
+    // "http://address:port/" or "https://address:port/".
     std::string BaseURL() const;
     // The PEM file of the CA the tests trust (TLS only).
     const std::string& CAFile() const { return m_caFile; }
@@ -74,6 +88,7 @@ private:
     std::string m_caFile;
     int m_listener = -1;
     std::uint16_t m_port = 0;
+    std::string m_address;
     std::atomic<bool> m_stop{false};
     mutable std::mutex m_mutex;
     std::vector<StandInRoute> m_routes;

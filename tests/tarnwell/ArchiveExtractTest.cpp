@@ -1,6 +1,7 @@
 #include "tarnwell/ArchiveExtract.h"
 
 #include "../platform/ScratchFolder.h"
+#include "PipeReleaser.h"
 #include "TarBuilder.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FileIO.h"
@@ -181,6 +182,23 @@ TEST(ExtractTarGz, AnArchiveThatCannotBeReadIsReportedAsSuch) {
     ::waitpid(child, &status, 0);
     ::chmod(archive.c_str(), 0600);
     EXPECT_EQ(message, "FileSystemError: Unable to open " + archive + ": Permission denied");
+}
+
+// A pipe named as an archive is refused at once, never waited on.
+TEST(ExtractTarGz, APipeIsRefusedWithoutWaiting) {
+    const ScratchFolder scratch;
+    const std::string pipe = scratch / "pipe.tar.gz";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const verdane::testing::PipeReleaser releaser(pipe);
+    try {
+        ExtractTarGz(pipe, scratch.makeFolder("out"));
+        ADD_FAILURE() << "the pipe was read";
+    } catch (const verdane::FileSystemError& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to open " + pipe + ": Invalid argument");
+    } catch (const verdane::FileError& e) {
+        ADD_FAILURE() << e.what();
+    }
+    EXPECT_FALSE(releaser.ReleasedAReader()) << "the open waited for a writer";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tarnwell/FRData.h"
 
 #include "../platform/ScratchFolder.h"
+#include "PeakMemory.h"
 #include "TarBuilder.h"
 #include "platform/rtl/Cp1252.h"
 #include "platform/rtl/Error.h"
@@ -8,10 +9,14 @@
 #include "tarnwell/FRSequence.h"
 #include "tarnwell/TempFolder.h"
 
+#include <archive.h>
+#include <archive_entry.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -302,6 +307,100 @@ TEST(DeleteTempFolder, DeletesOnlyInsideTheOwnedFolder) {
     EXPECT_FALSE(DeleteTempFolder(owner + "/../elsewhere", owner));
     EXPECT_FALSE(DeleteTempFolder(owner, owner));
     EXPECT_TRUE(fs::exists(scratch / "elsewhere/keep"));
+}
+
+// An archive at the unpack cap, written entry by entry: 100 version 1 sequence files of 2.5 MB
+// (zero records, which compress to next to nothing: 14 bytes a reading, the smallest record) and
+// incompressible padding outside var/farm, which makes the archive large enough for its cap to
+// be the 256 MiB ceiling.
+void writeArchiveAtTheCap(const std::string& path) {
+    archive* a = archive_write_new();
+    archive_write_add_filter_gzip(a);
+    archive_write_set_format_pax_restricted(a);
+    ASSERT_EQ(archive_write_open_filename(a, path.c_str()), ARCHIVE_OK);
+    const auto add = [a](const std::string& name, const std::string& bytes) {
+        archive_entry* entry = archive_entry_new();
+        archive_entry_set_pathname(entry, name.c_str());
+        archive_entry_set_filetype(entry, AE_IFREG);
+        archive_entry_set_perm(entry, 0644);
+        archive_entry_set_size(entry, static_cast<la_int64_t>(bytes.size()));
+        archive_write_header(a, entry);
+        archive_write_data(a, bytes.data(), bytes.size());
+        archive_entry_free(entry);
+    };
+    const std::string header = sequenceFile(1, unixTime(March5th2014Unix, 9, 0), u"Operator", {});
+    const std::string file = header + std::string(2500 * 1024 - header.size(), '\0');
+    for (int i = 0; i < 100; ++i)
+        add("var/farm/Home/" + std::to_string(i % 10) + "/s" + std::to_string(i), file);
+    std::string padding;
+    std::uint32_t state = 2024;
+    for (int i = 0; i < 96 * 1024; ++i) {
+        state = state * 134775813u + 1u;
+        padding += static_cast<char>(state >> 24);
+    }
+    add("var/padding", padding);
+    archive_write_close(a);
+    archive_write_free(a);
+}
+
+TEST(FRData, AnArchiveAtTheUnpackCapIsConvertedWithinSixtyFourTimesItsSize) {
+    const Folders f;
+    const std::string archive = f.addArchive("cap.tar.gz", "");
+    writeArchiveAtTheCap(archive);
+    const auto size = static_cast<std::int64_t>(fs::file_size(archive));
+    std::int64_t growth = 0;
+    {
+        const verdane::testing::PeakMemoryProbe probe;
+        TFRData data(f.folders);
+        std::ostringstream errors;
+        EXPECT_EQ(data.ImportAll(errors), 0) << errors.str();
+        growth = probe.Works() ? probe.Growth() : 0;
+    }
+    // Every reading is zero, on one day: one file of ten paddocks.
+    EXPECT_EQ(f.outputFiles(), (std::vector<std::string>{"Home 05 Mar 14.csv"}));
+    std::cout << "archive " << size << " B, peak growth " << growth / verdane::testing::MiB
+              << " MiB, bound " << (64 * size + 64 * verdane::testing::MiB) / verdane::testing::MiB
+              << " MiB\n";
+    if (verdane::testing::PeakMemoryMeasured) {
+        EXPECT_LE(growth, 64 * size + 64 * verdane::testing::MiB);
+    }
+}
+
+TEST(FRData, ABadSequenceIsNamedByItsArchiveAndEntry) {
+    const Folders f;
+    const struct {
+        const char* name;
+        std::string archive;
+        const char* entry;
+    } cases[] = {
+        {"a file shorter than its header",
+         TarBuilder()
+             .file("var/farm/Home/9/s1", sequenceOn(March5th2014Unix, {8}))
+             .file("var/farm/Home/9/s2", "short")
+             .bytes(),
+         "var/farm/Home/9/s2"},
+        {"a folder inside a paddock",
+         TarBuilder()
+             .file("var/farm/Home/9/s1", sequenceOn(March5th2014Unix, {8}))
+             .folder("var/farm/Home/3/sub")
+             .bytes(),
+         "var/farm/Home/3/sub"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const std::string archive = f.addArchive("export.tar.gz", row.archive);
+        TFRData data(f.folders);
+        try {
+            data.ImportArchive(archive);
+            ADD_FAILURE() << "the archive was read";
+        } catch (const verdane::FileError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(archive), std::string::npos) << message;
+            EXPECT_NE(message.find(row.entry), std::string::npos) << message;
+            // The temporary folder is gone once the message is shown.
+            EXPECT_EQ(message.find(f.folders.OutputFolder()), std::string::npos) << message;
+        }
+    }
 }
 
 }  // namespace

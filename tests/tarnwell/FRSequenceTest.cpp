@@ -1,10 +1,15 @@
 #include "tarnwell/FRSequence.h"
 
+#include "../platform/ScratchFolder.h"
 #include "TarBuilder.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatSettings.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace tarnwell {
 namespace {
@@ -19,24 +24,37 @@ std::vector<std::uint8_t> bytesOf(const std::string& text) {
     return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
+// Reads the file's bytes, answering the readings as the reader hands them out, every field.
+std::vector<TFRReading> readAll(TFRSequence& sequence, const std::string& file) {
+    std::vector<TFRReading> readings;
+    sequence.ReadFromBytes(bytesOf(file), "seq",
+                           [&readings](const TFRReading& reading) { readings.push_back(reading); });
+    return readings;
+}
+
 TEST(FRSequence, Version2ReadsTheHeaderAndEveryRecordByItsOffsets) {
     const std::vector<SequenceReading> readings = {{-37.781234567, 175.271234567, 41, 3, 120},
                                                    {-37.5, 175.25, 65535, 7, -12}};
     TFRSequence sequence("seq0001.dat");
-    sequence.ReadFromBytes(
-        bytesOf(sequenceFile(2, unixTime(March5th2014Unix, 9, 0), u"Kim", readings)), "seq");
+    const std::vector<TFRReading> read =
+        readAll(sequence, sequenceFile(2, unixTime(March5th2014Unix, 9, 0), u"Kim", readings));
     EXPECT_EQ(sequence.Version(), 2);
     EXPECT_EQ(sequence.Date(), March5th2014);
     ASSERT_EQ(sequence.Count(), 2);
-    const TFRReading& first = sequence.GetReading(0);
+    ASSERT_EQ(read.size(), 2u);
+    const TFRReading& first = read[0];
     EXPECT_DOUBLE_EQ(first.Latitude, -37.781234567);
     EXPECT_DOUBLE_EQ(first.Longitude, 175.271234567);
     EXPECT_EQ(first.Elevation, 41);
     EXPECT_EQ(first.Error, 3);
     EXPECT_EQ(first.Height, 120);
     EXPECT_EQ(first.Date, March5th2014);
-    EXPECT_EQ(sequence.GetReading(1).Height, -12);
-    EXPECT_EQ(sequence.GetReading(1).Elevation, 65535);
+    EXPECT_EQ(read[1].Height, -12);
+    EXPECT_EQ(read[1].Elevation, 65535);
+    // What the sequence keeps: each height, on the sequence's day.
+    EXPECT_EQ(sequence.Height(0), 120);
+    EXPECT_EQ(sequence.Height(1), -12);
+    EXPECT_EQ(sequence.DateOf(1), March5th2014);
     // The sixteen code units as stored, padding included.
     std::u16string user = u"Kim";
     user.resize(16, u'\0');
@@ -45,14 +63,16 @@ TEST(FRSequence, Version2ReadsTheHeaderAndEveryRecordByItsOffsets) {
 
 TEST(FRSequence, Version1WidensItsFloatsAndHasNoVersionWord) {
     TFRSequence sequence("s");
-    sequence.ReadFromBytes(bytesOf(sequenceFile(1, unixTime(March5th2014Unix, 9, 0), u"Lee",
-                                                {{-37.25, 175.5, 12, 1, 88}})),
-                           "seq");
+    const std::vector<TFRReading> read = readAll(
+        sequence,
+        sequenceFile(1, unixTime(March5th2014Unix, 9, 0), u"Lee", {{-37.25, 175.5, 12, 1, 88}}));
     EXPECT_EQ(sequence.Version(), 1);
     EXPECT_EQ(sequence.Date(), March5th2014);
     ASSERT_EQ(sequence.Count(), 1);
-    EXPECT_EQ(sequence.GetReading(0).Latitude, static_cast<double>(-37.25f));
-    EXPECT_EQ(sequence.GetReading(0).Height, 88);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].Latitude, static_cast<double>(-37.25f));
+    EXPECT_EQ(read[0].Height, 88);
+    EXPECT_EQ(sequence.Height(0), 88);
     EXPECT_EQ(sequence.UserName().substr(0, 3), u"Lee");
 }
 
@@ -111,6 +131,34 @@ TEST(FRSequence, AFileShorterThanItsHeaderIsTheFileErrorAndClearsTheReadings) {
     TFRSequence sequence("s");
     EXPECT_THROW(sequence.ReadFromBytes(bytesOf(v1.substr(0, 43)), "seq"), verdane::FileError);
     EXPECT_NO_THROW(sequence.ReadFromBytes(bytesOf(v1), "seq"));
+}
+
+// A file is read a block at a time: records across the blocks, and the bytes after the last whole
+// record, come out as a read of the whole file in memory gives them.
+TEST(FRSequence, AFileReadInBlocksGivesTheReadingsOfItsBytes) {
+    for (const int version : {1, 2}) {
+        SCOPED_TRACE(version);
+        std::vector<SequenceReading> readings;
+        for (int i = 0; i < 30'000; ++i)
+            readings.push_back({-37.0, 175.0, 1, 2, static_cast<std::int16_t>(i % 700 - 350)});
+        const std::string file =
+            sequenceFile(version, unixTime(March5th2014Unix, 9, 0), u"Kim", readings) + "\x7F";
+        verdane::testing::ScratchFolder folder;
+        TFRSequence fromFile("s");
+        int visited = 0;
+        fromFile.ReadFromFile(folder.write("s", file), {"export.tar.gz", "var/farm/F/P/s"},
+                              [&visited](const TFRReading&) { ++visited; });
+        TFRSequence fromBytes("s");
+        fromBytes.ReadFromBytes(bytesOf(file), "seq");
+        ASSERT_EQ(fromFile.Count(), 30'000);
+        EXPECT_EQ(visited, 30'000);
+        ASSERT_EQ(fromBytes.Count(), 30'000);
+        for (int i = 0; i < 30'000; ++i) ASSERT_EQ(fromFile.Height(i), fromBytes.Height(i)) << i;
+        ASSERT_EQ(fromFile.DayRuns().size(), 1u);
+        EXPECT_EQ(fromFile.DayRuns()[0].Day, March5th2014);
+        EXPECT_EQ(fromFile.DayRuns()[0].End, 30'000);
+        EXPECT_EQ(fromFile.UserName(), fromBytes.UserName());
+    }
 }
 
 TEST(FRReading, AsStringJoinsWithACommaAndTwoBlanksWhateverTheNumberFormat) {

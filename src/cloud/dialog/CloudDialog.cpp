@@ -1,6 +1,7 @@
 #include "cloud/dialog/CloudDialog.h"
 
 #include "Common/Calendar.h"
+#include "Common/Helpdesk.h"
 #include "Common/LifetimeID.h"
 #include "Common/PersistList.h"
 #include "Common/ProgramSwitches.h"
@@ -61,15 +62,10 @@ std::string cloudDialogDoubleAmpersands(const std::string& text) {
     return doubled;
 }
 
-// The helpdesk line of the refusal: the setting "CloudHelpdeskLine", else the built-in one.
-std::string cloudDialogHelpdeskLine() {
-    const std::string line = VerdanePersist().GetAsString("CloudHelpdeskLine");
-    return line.empty() ? std::string(CloudHelpdeskLine) : line;
-}
-
-std::string cloudDialogHelpdeskTelephone() {
-    const std::string number = VerdanePersist().GetAsString("CloudHelpdeskTelephone");
-    return number.empty() ? std::string(CloudHelpdeskTelephone) : number;
+// A message's last paragraph naming the helpdesk line, or nothing without one.
+std::string cloudDialogHelpdeskParagraph(const std::string& before, const std::string& after) {
+    const std::string line = HelpdeskLine();
+    return line.empty() ? std::string() : "\n\n" + before + line + after;
 }
 
 constexpr TColor CloudDialogWhite = 0xFFFFFF;
@@ -507,8 +503,8 @@ void TfrmCloudDialog::itmDeactivateFarmClick() {
         "This will make the farm inactive to all its users. \n" +
         "Users will still be able to view the files associated with this farm (by selecting "
         "'Show Inactive Farms') \n" +
-        "but will not be able to edit them. \n\n" + "Please contact the Verdane Helpdesk (" +
-        cloudDialogHelpdeskTelephone() + ") to reactivate a farm.";
+        "but will not be able to edit them. " +
+        cloudDialogHelpdeskParagraph("To reactivate a farm, please contact ", ".");
     if (!CloudDialogAskHandler::Confirm("Confirm", text)) return;
     log("Deactivated farm " + farm.LogName());
     farm.DeActivate();
@@ -1282,7 +1278,8 @@ bool TfrmCloudDialog::SaveToCloud() {
         } else {
             std::string reason;
             if (!cloudFarm->VdnFileCompatible(*farm, reason))
-                refuse("Unable to save - " + reason + "\n\n" + cloudDialogHelpdeskLine());
+                refuse("Unable to save - " + reason +
+                       cloudDialogHelpdeskParagraph("Please call ", "."));
         }
     }
     if (!proceed) return false;

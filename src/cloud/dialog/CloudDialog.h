@@ -171,15 +171,6 @@ public:
     virtual void ShowTopic(const std::string& topic) = 0;
 };
 
-// The line of the "Unable to save - " message that names the helpdesk, unless the setting
-// "CloudHelpdeskLine" gives another.
-inline constexpr const char* CloudHelpdeskLine =
-    "Please call the Verdane Helpdesk on 0800 837 326.";
-
-// The helpdesk's telephone number of the deactivation question, unless the setting
-// "CloudHelpdeskTelephone" gives another.
-inline constexpr const char* CloudHelpdeskTelephone = "0800 837 326";
-
 // The cloud dialog without its window: opens farm files from, adds them from, saves the current
 // farm into and picks a source file from the mirror of the cloud service. It holds no copy of
 // the mirror: the rows are rebuilt from the cloud state, and the selection lives in the Selected

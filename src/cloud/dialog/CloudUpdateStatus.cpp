@@ -90,6 +90,7 @@ void TfrmCloudUpdateStatus::FormShow() {
     FUpdated = status == 1 || status == 2 || status == 11 || status == 12;
     FVerified = updateStatusIsReviewed(status);
     FEmail = false;
+    FMonthChosen = false;
     fillMonths();
     FOKEnabled = true;
     applyEnabling();
@@ -135,12 +136,15 @@ void TfrmCloudUpdateStatus::edtUpdatedClick(bool checked) {
 
 void TfrmCloudUpdateStatus::edtVerifiedClick(bool checked) {
     FVerified = checked;
+    // Reviewing now, with the month the list shows, moves the file on to that month.
+    FMonthChosen = checked;
     FEmail = true;
     applyEnabling();
 }
 
 void TfrmCloudUpdateStatus::edtMonthChange(int index) {
     FMonthIndex = index >= 0 && index < static_cast<int>(FMonthCodes.size()) ? index : -1;
+    FMonthChosen = true;
     TCloudFile* file = currentFile();
     FEmail = file && selectedMonthCode() != file->MonthCode();
     applyEnabling();
@@ -165,7 +169,8 @@ void TfrmCloudUpdateStatus::btnOKClick() {
         file->SetStatusID(code);
         file->SaveToCache(*FFarm, true);
     }
-    if (updateStatusIsReviewed(code) && isConsultantUser && FMonthEnabled) {
+    // Only a month the user chose: the one preselected on showing a reviewed file is no choice.
+    if (updateStatusIsReviewed(code) && isConsultantUser && FMonthEnabled && FMonthChosen) {
         const std::int32_t monthCode = selectedMonthCode();
         if (monthCode > 0 && monthCode != file->MonthCode()) {
             TCloudFile& next = *FModel->Files().Add();

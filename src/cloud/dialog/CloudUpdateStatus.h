@@ -60,6 +60,7 @@ public:
     void FormShow();
     void edtUpdatedClick(bool checked);
     void edtVerifiedClick(bool checked);
+    // A month picked in the list (also the one already shown).
     void edtMonthChange(int index);
     void edtEmailClick(bool checked);
     void btnOKClick();
@@ -94,6 +95,8 @@ private:
     std::vector<std::string> FMonthItems;
     std::vector<std::int32_t> FMonthCodes;
     int FMonthIndex = -1;
+    // The user picked a month, or ticked the review with a month shown, since the form showed.
+    bool FMonthChosen = false;
     bool FMonthEnabled = true;
     std::string FEmailCaption = "Send email to Farmer";
     bool FEmail = false;

@@ -1,6 +1,6 @@
 #include "cloud/dialog/FNewFarmConfirmDlg.h"
 
-#include "Common/VerdanePersist.h"
+#include "Common/Helpdesk.h"
 #include "platform/rtl/FormatFloat.h"
 
 namespace verdane {
@@ -20,7 +20,7 @@ void TfrmNewFarmConfirmDlg::FormShow() {
     m_caption = std::string(ShownCaption);
     m_name = FarmName;
     m_area = FormatFloat("0.0 ha", Area);
-    m_helpdesk = VerdanePersist().GetAsString(HelpdeskKey);
+    m_helpdesk = HelpdeskLine();
 }
 
 void TfrmNewFarmConfirmDlg::Label3Click() {

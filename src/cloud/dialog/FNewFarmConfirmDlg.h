@@ -23,8 +23,8 @@ public:
         "After creation, these can only be changed by the VERDANE HelpDesk.";
     static constexpr std::string_view btnContinue = "Yes";
     static constexpr std::string_view btnClose = "No";
-    // The settings key of the helpdesk's name and telephone line.
-    static constexpr std::string_view HelpdeskKey = "helpdeskline";
+    // The settings key of the helpdesk's name and telephone line (the one helpdesk line).
+    static constexpr std::string_view HelpdeskKey = "HelpdeskLine";
 
     bool OK() const { return FOK; }
     std::string FarmName;

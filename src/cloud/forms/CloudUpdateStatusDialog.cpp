@@ -55,7 +55,8 @@ CloudUpdateStatusDialog::CloudUpdateStatusDialog(TfrmCloudUpdateStatus& model, Q
         m_model.edtVerifiedClick(checked);
         Fill();
     });
-    connect(m_months, &QComboBox::currentIndexChanged, this, [this](int index) {
+    // Activated, not a changed index: picking the month already shown is a choice too.
+    connect(m_months, &QComboBox::activated, this, [this](int index) {
         if (m_isFilling) return;
         m_model.edtMonthChange(index);
         Fill();

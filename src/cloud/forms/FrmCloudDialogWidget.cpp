@@ -4,6 +4,10 @@
 #include "Common/VerdanePersist.h"
 #include "cloud/CloudBanner.h"
 #include "cloud/CloudData.h"
+#include "cloud/CloudFarm.h"
+#include "cloud/CloudFarmList.h"
+#include "cloud/CloudFolder.h"
+#include "cloud/CloudModel.h"
 #include "cloud/dialog/CloudDialog.h"
 #include "cloud/dialog/CloudNewFolder.h"
 #include "cloud/dialog/CloudUpdateStatus.h"
@@ -515,6 +519,21 @@ TCloudModel* FrmCloudDialogWidget::SelectModel(TFarmData& farms, QWidget* parent
     FrmCloudDialogWidget window(dialog, parent);
     window.exec();
     return dialog.OK() ? cloud.SelModel() : nullptr;
+}
+
+bool FrmCloudDialogWidget::SelectionOffersAFile(TFarmData& farms) {
+    TCloudData& cloud = farms.Cloud();
+    if (!cloud.Offline()) return true;
+    const TCloudFarmList& list = cloud.Farms();
+    for (int i = 0; i < list.Count(); ++i) {
+        const TCloudFolderList& folders = list.GetFarm(i)->Folders();
+        for (int f = 0; f < folders.Count(); ++f) {
+            const TCloudModelList& models = folders.GetFolder(f)->Models();
+            for (int m = 0; m < models.Count(); ++m)
+                if (!models.GetModel(m)->Deleted()) return true;
+        }
+    }
+    return false;
 }
 
 void FrmCloudDialogWidget::showEvent(QShowEvent* event) {

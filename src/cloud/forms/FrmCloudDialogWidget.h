@@ -54,6 +54,9 @@ public:
     // The selection form over the root's cloud state, modal; the chosen model (its file in the
     // cache), none when cancelled. With synchroniseFirst the cloud state is synchronised before.
     static TCloudModel* SelectModel(TFarmData& farms, QWidget* parent, bool synchroniseFirst);
+    // Whether the selection form can offer a file: online (a synchronisation may bring some),
+    // or the mirror holds one. Offline with an empty mirror it would end at a disabled Select.
+    static bool SelectionOffersAFile(TFarmData& farms);
 
 protected:
     void showEvent(QShowEvent* event) override;

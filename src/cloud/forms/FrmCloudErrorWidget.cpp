@@ -37,15 +37,11 @@ FrmCloudErrorWidget::FrmCloudErrorWidget(TfrmCloudError& form, QWidget* parent)
 
     auto* footer = new QWidget(this);
     footer->setObjectName("pnlFooter");
-    const char* const footerNames[] = {"pnlHelp1", "pnlHelp2", "pnlHelp3"};
-    const std::string footerTexts[] = {TfrmCloudError::pnlHelp1(), TfrmCloudError::pnlHelp2(),
-                                       TfrmCloudError::pnlHelp3()};
-    for (int i = 0; i < 3; ++i) {
-        auto* label = new QLabel(cloudErrorText(footerTexts[i]), footer);
-        label->setObjectName(footerNames[i]);
-        label->setGeometry(10 + i * 190, 4, 185, 18);
-    }
+    auto* helpdesk = new QLabel(cloudErrorText(TfrmCloudError::pnlHelp()), footer);
+    helpdesk->setObjectName("pnlHelp");
+    helpdesk->setGeometry(10, 4, width - 20, 18);
     footer->setGeometry(0, 0, width, 24);
+    footer->setVisible(TfrmCloudError::pnlFooterVisible());
 
     m_lblText1 = new QLabel(cloudErrorText(form.lblText1()), this);
     m_lblText1->setObjectName("lblText1");

@@ -28,6 +28,8 @@ void Canvas::drawPicture(const TRect& rect, const Picture& picture) {
     throw Error("This canvas cannot draw pictures.");
 }
 
+void Canvas::mark(CanvasMark, const TRect&, TColor) {}
+
 void Canvas::lineTo(int x, int y) {
     drawLine(m_penPos, {x, y});
     m_penPos = {x, y};

@@ -44,6 +44,10 @@ enum class BrushStyle : std::uint8_t {
     Cross,
     DiagCross
 };
+// What a region of a drawing shows, told to the canvas by the code that drew it (see
+// Canvas::mark): the data area of a plot, the key of a series in a legend.
+enum class CanvasMark : std::uint8_t { PlotArea, LegendKey };
+
 // Whether hatches and styled lines fill their gaps with the background colour.
 enum class BackgroundMode : std::uint8_t { Opaque, Transparent };
 
@@ -148,6 +152,10 @@ public:
     // The recorded picture stretched into rect, under the canvas's clip. This default raises
     // Error: only canvases over the window layer replay pictures.
     virtual void drawPicture(const TRect& rect, const Picture& picture);
+    // Says what the region just drawn shows, in the colour it shows it in (a plot area's fill, a
+    // legend key's series colour), so that a check of a whole page can match plots to their
+    // legends. Draws nothing; canvases that keep a record of the drawing keep it.
+    virtual void mark(CanvasMark kind, const TRect& rect, TColor color);
 
 protected:
     virtual void drawLine(TPoint from, TPoint to) = 0;

@@ -112,6 +112,14 @@ void RecordingCanvas::drawPicture(const TRect& rect, const verdane::Picture& pic
     m_calls.push_back(std::move(drawn));
 }
 
+void RecordingCanvas::mark(CanvasMark kind, const TRect& rect, TColor color) {
+    Call marked = call(Kind::Mark);
+    marked.rect = rect;
+    marked.mark = kind;
+    marked.markColor = color;
+    m_calls.push_back(std::move(marked));
+}
+
 void RecordingCanvas::clipChanged() {
     Call clip = call(clipRect() ? Kind::Clip : Kind::ClearClip);
     if (clipRect()) clip.rect = *clipRect();

@@ -27,14 +27,15 @@ public:
         Clip,
         ClearClip,
         DrawTransparent,
-        Picture
+        Picture,
+        Mark
     };
 
     struct Call {
         Kind kind;
         // Line: from, to; Polygon: corners; Text, TextRect, Draw and DrawTransparent: origin
         std::vector<TPoint> points;
-        TRect rect;        // FillRect, Rectangle, TextRect, FocusRect, CheckBox, Clip
+        TRect rect;        // FillRect, Rectangle, TextRect, FocusRect, CheckBox, Clip, Mark
         std::string text;  // Text, TextRect, MeasureText
         Bitmap picture;    // Draw, DrawTransparent
         Pen pen;
@@ -43,8 +44,10 @@ public:
         TColor backgroundColor;
         BackgroundMode backgroundMode;
         int pixelsPerInch;
-        bool isChecked = false;  // CheckBox
-        bool isEnabled = false;  // CheckBox
+        bool isChecked = false;                  // CheckBox
+        bool isEnabled = false;                  // CheckBox
+        CanvasMark mark = CanvasMark::PlotArea;  // Mark
+        TColor markColor = clBlack;              // Mark
         // Picture, drawn into rect; not owned, and may be gone after the drawing.
         const verdane::Picture* drawnPicture = nullptr;
     };
@@ -64,6 +67,7 @@ public:
     void drawFocusRect(const TRect& rect) override;
     void drawCheckBox(const TRect& rect, bool checked, bool enabled) override;
     void drawPicture(const TRect& rect, const verdane::Picture& picture) override;
+    void mark(CanvasMark kind, const TRect& rect, TColor color) override;
 
 protected:
     void drawLine(TPoint from, TPoint to) override;

@@ -4,12 +4,60 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <memory>
 
 namespace verdane {
 
+// The sinks of a transfer, named so that THttpClient::Transfer can hold them.
+namespace http_transfer {
+
+// What one reply may still bring: its header lines and its bodies count against one cap.
+struct ReplyBudget {
+    std::int64_t Limit = 0;  // 0: no cap
+    std::int64_t Received = 0;
+    bool isPassed = false;
+    // False, and marks the budget passed, when the bytes would go over it.
+    bool take(std::size_t bytes) {
+        Received += static_cast<std::int64_t>(bytes);
+        if (Limit > 0 && Received > Limit) isPassed = true;
+        return !isPassed;
+    }
+};
+
+// Where a transfer's bytes go: a text or a stream, or nowhere; a redirect's own body is dropped.
+struct HttpSink {
+    std::string* Text = nullptr;
+    MemoryStream* Stream = nullptr;
+    ReplyBudget* Budget = nullptr;
+    CURL* Handle = nullptr;
+    bool isDroppingRedirects = false;
+    std::int64_t* BodyBytes = nullptr;
+};
+
+}  // namespace http_transfer
+
 namespace {
+
+using http_transfer::HttpSink;
+using http_transfer::ReplyBudget;
+
+std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* sink = static_cast<HttpSink*>(user);
+    const std::size_t bytes = size * count;
+    if (!sink->Budget->take(bytes)) return 0;
+    if (sink->isDroppingRedirects) {
+        long code = 0;
+        curl_easy_getinfo(sink->Handle, CURLINFO_RESPONSE_CODE, &code);
+        if (code >= 300 && code <= 399) return bytes;
+    }
+    *sink->BodyBytes += static_cast<std::int64_t>(bytes);
+    if (sink->Text != nullptr) sink->Text->append(data, bytes);
+    if (sink->Stream != nullptr) sink->Stream->Write(data, bytes);
+    return bytes;
+}
 
 struct CurlGlobal {
     CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
@@ -27,27 +75,24 @@ struct CurlListDeleter {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
 
-// Where a transfer's bytes go: a text or a stream, or nowhere.
-struct HttpSink {
-    std::string* Text = nullptr;
-    MemoryStream* Stream = nullptr;
+struct HeaderSink {
+    std::vector<std::string>* Lines = nullptr;
+    ReplyBudget* Budget = nullptr;
 };
 
-std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* user) {
-    auto* sink = static_cast<HttpSink*>(user);
+std::size_t writeHeader(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* sink = static_cast<HeaderSink*>(user);
     const std::size_t bytes = size * count;
-    if (sink->Text != nullptr) sink->Text->append(data, bytes);
-    if (sink->Stream != nullptr) sink->Stream->Write(data, bytes);
+    if (!sink->Budget->take(bytes)) return 0;
+    std::string line(data, bytes);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    if (!line.empty()) sink->Lines->push_back(std::move(line));
     return bytes;
 }
 
-std::size_t writeHeader(char* data, std::size_t size, std::size_t count, void* user) {
-    auto* lines = static_cast<std::vector<std::string>*>(user);
-    const std::size_t bytes = size * count;
-    std::string line(data, bytes);
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-    if (!line.empty()) lines->push_back(std::move(line));
-    return bytes;
+// Asks the transport to stop once the request is cancelled.
+int checkCancelled(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;
 }
 
 struct HttpSource {
@@ -83,6 +128,63 @@ std::string hostOf(const std::string& url) {
         return authority.substr(0, authority.find(']') + 1);
     return authority.substr(0, authority.find(':'));
 }
+
+struct CurlUrlDeleter {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+
+// "scheme://host:port" of an absolute URL, lower case, the scheme's port filled in; empty when
+// the URL does not parse.
+std::string originOf(const std::string& url) {
+    std::unique_ptr<CURLU, CurlUrlDeleter> parsed(curl_url());
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+        return {};
+    std::string origin;
+    for (const CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+        char* value = nullptr;
+        if (curl_url_get(parsed.get(), part, &value, CURLU_DEFAULT_PORT) != CURLUE_OK) return {};
+        origin += part == CURLUPART_SCHEME ? "" : part == CURLUPART_HOST ? "://" : ":";
+        origin += value;
+        curl_free(value);
+    }
+    for (char& c : origin)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return origin;
+}
+
+// The media type of a Content-Type value: lower case, parameters and blanks dropped.
+std::string mediaTypeOf(const char* contentType) {
+    if (contentType == nullptr) return {};
+    std::string type(contentType);
+    type.erase(std::min(type.find(';'), type.size()));
+    const std::size_t first = type.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    type = type.substr(first, type.find_last_not_of(" \t") - first + 1);
+    for (char& c : type)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return type;
+}
+
+// "1 MB" for whole mebibytes, else the bytes.
+std::string sizeText(std::int64_t bytes) {
+    constexpr std::int64_t MiB = 1 << 20;
+    return bytes % MiB == 0 ? std::to_string(bytes / MiB) + " MB"
+                            : std::to_string(bytes) + " bytes";
+}
+
+// Plain http goes only to the local development server, and only an https or http address is
+// asked for at all.
+void checkAddress(const std::string& url) {
+    if (startsWithNoCase(url, "http://")) {
+        if (hostOf(url) != "127.0.0.1")
+            throw EHttpConnectError("Plain http is refused except to 127.0.0.1: " + hostOf(url),
+                                    false);
+    } else if (!startsWithNoCase(url, "https://")) {
+        throw EHttpConnectError("Unsupported address: " + url, false);
+    }
+}
+
+constexpr int MaxRedirects = 10;
 
 [[noreturn]] void raiseTransfer(CURLcode code, const char* detail) {
     const std::string message =
@@ -153,27 +255,84 @@ void THttpClient::Delete(const std::string& url) {
     perform(Method::Delete, url, nullptr, nullptr, nullptr);
 }
 
+// One hop of a request: what is asked and where, and what came back.
+struct THttpClient::Transfer {
+    Method method = Method::Get;
+    std::string url;
+    MemoryStream* source = nullptr;
+    bool isFirstOrigin = true;
+    std::chrono::steady_clock::time_point deadline;
+    HttpSink* sink = nullptr;
+    ReplyBudget* budget = nullptr;
+    std::string redirectURL;
+};
+
 void THttpClient::perform(Method method, const std::string& url, MemoryStream* source,
                           MemoryStream* response, std::string* text) {
     m_responseCode = 0;
     m_responseHeaders.clear();
-    const bool isPlain = startsWithNoCase(url, "http://");
-    if (isPlain && hostOf(url) != "127.0.0.1")
-        throw EHttpConnectError("Plain http is refused except to 127.0.0.1: " + hostOf(url), false);
-    if (!isPlain && !startsWithNoCase(url, "https://"))
-        throw EHttpConnectError("Unsupported address: " + url, false);
+    m_responseMediaType.clear();
+    m_responseBodyBytes = 0;
+    checkAddress(url);
+
+    ReplyBudget budget;
+    budget.Limit = MaxReplyBytes;
+    HttpSink sink{text, response, &budget, nullptr, HandleRedirects, &m_responseBodyBytes};
+    Transfer hop;
+    hop.method = method;
+    hop.url = url;
+    hop.source = source;
+    hop.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(Deadline);
+    hop.sink = &sink;
+    hop.budget = &budget;
+    const std::string firstOrigin = originOf(url);
+    for (int redirects = 0;; ++redirects) {
+        hop.isFirstOrigin = !firstOrigin.empty() && originOf(hop.url) == firstOrigin;
+        transfer(hop);
+        const bool isRedirect = m_responseCode == 301 || m_responseCode == 302 ||
+                                m_responseCode == 303 || m_responseCode == 307 ||
+                                m_responseCode == 308;
+        if (!HandleRedirects || !isRedirect || hop.redirectURL.empty()) break;
+        if (redirects == MaxRedirects)
+            throw EHttpConnectError("More than " + std::to_string(MaxRedirects) + " redirects",
+                                    false);
+        if (startsWithNoCase(hop.url, "https://") && !startsWithNoCase(hop.redirectURL, "https://"))
+            throw EHttpConnectError("A redirect from https to another scheme is refused", false);
+        checkAddress(hop.redirectURL);
+        // As browsers do: 303 asks for a GET, and so do 301 and 302 after a POST.
+        if (m_responseCode == 303 ||
+            ((m_responseCode == 301 || m_responseCode == 302) && hop.method == Method::Post)) {
+            hop.method = Method::Get;
+            hop.source = nullptr;
+        }
+        hop.url = hop.redirectURL;
+    }
+    if (m_responseCode < 200 || m_responseCode > 299) {
+        std::string status = "HTTP " + std::to_string(m_responseCode);
+        for (const std::string& line : m_responseHeaders)
+            if (startsWithNoCase(line, "HTTP/")) status = line;
+        throw EHttpStatusError(status, m_responseCode);
+    }
+}
+
+void THttpClient::transfer(Transfer& hop) {
+    using Clock = std::chrono::steady_clock;
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(hop.deadline - Clock::now());
+    if (left.count() <= 0)
+        throw EHttpTimeoutError("The request did not complete within " + std::to_string(Deadline) +
+                                " seconds");
+    const bool isPlain = startsWithNoCase(hop.url, "http://");
 
     std::unique_ptr<CURL, CurlEasyDeleter> handle(curl_easy_init());
     if (!handle) throw EHttpConnectError("The HTTP transport could not start", false);
     CURL* curl = handle.get();
     char detail[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_URL, hop.url.c_str());
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, isPlain ? "http,https" : "https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, HandleRedirects ? 1L : 0L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, isPlain ? "http" : "https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
     curl_easy_setopt(curl, CURLOPT_HTTPAUTH, CURLAUTH_NONE);
@@ -184,6 +343,13 @@ void THttpClient::perform(Method method, const std::string& url, MemoryStream* s
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, ConnectTimeout);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, LowSpeedLimit);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, LowSpeedTime);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
+    if (hop.budget->Limit > 0)
+        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,
+                         static_cast<curl_off_t>(hop.budget->Limit - hop.budget->Received));
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &checkCancelled);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &m_isCancelled);
 
     const std::string proxyUser = Proxy.Username;
     const std::string proxyPassword = Proxy.Password;
@@ -210,23 +376,25 @@ void THttpClient::perform(Method method, const std::string& url, MemoryStream* s
     addLine("Accept: " + Accept);
     if (!ContentType.empty()) addLine("Content-Type: " + ContentType);
     addLine("Expect:");
-    for (const auto& [name, value] : m_headers) addLine(name + ": " + value);
+    if (hop.isFirstOrigin)
+        for (const auto& [name, value] : m_headers) addLine(name + ": " + value);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerList.get());
 
-    HttpSink sink{text, response};
+    hop.sink->Handle = curl;
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &writeBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, hop.sink);
+    HeaderSink headers{&m_responseHeaders, hop.budget};
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &writeHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &m_responseHeaders);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &headers);
 
     HttpSource body;
-    if (source != nullptr) {
-        body.Data = source->Bytes().data() + source->Position();
-        body.Left = source->Size() - source->Position();
+    if (hop.source != nullptr) {
+        body.Data = hop.source->Bytes().data() + hop.source->Position();
+        body.Left = hop.source->Size() - hop.source->Position();
         curl_easy_setopt(curl, CURLOPT_READFUNCTION, &readSource);
         curl_easy_setopt(curl, CURLOPT_READDATA, &body);
     }
-    switch (method) {
+    switch (hop.method) {
         case Method::Get:
             curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
             break;
@@ -245,13 +413,23 @@ void THttpClient::perform(Method method, const std::string& url, MemoryStream* s
 
     const CURLcode result = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &m_responseCode);
-    if (result != CURLE_OK) raiseTransfer(result, detail);
-    if (m_responseCode < 200 || m_responseCode > 299) {
-        std::string status = "HTTP " + std::to_string(m_responseCode);
-        for (const std::string& line : m_responseHeaders)
-            if (startsWithNoCase(line, "HTTP/")) status = line;
-        throw EHttpStatusError(status, m_responseCode);
-    }
+    char* contentType = nullptr;
+    curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &contentType);
+    m_responseMediaType = mediaTypeOf(contentType);
+    char* redirect = nullptr;
+    curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &redirect);
+    hop.redirectURL = redirect != nullptr ? redirect : "";
+    if (result == CURLE_OK) return;
+    if (hop.budget->isPassed || result == CURLE_FILESIZE_EXCEEDED)
+        throw EHttpTooLargeError("The reply is larger than " + sizeText(hop.budget->Limit));
+    if (result == CURLE_ABORTED_BY_CALLBACK && m_isCancelled)
+        throw EHttpCancelledError("The request was cancelled");
+    // The transport's own time-outs (connection, low speed) end earlier than the deadline.
+    if (result == CURLE_OPERATION_TIMEDOUT &&
+        Clock::now() + std::chrono::milliseconds(50) >= hop.deadline)
+        throw EHttpTimeoutError("The request did not complete within " + std::to_string(Deadline) +
+                                " seconds");
+    raiseTransfer(result, detail);
 }
 
 std::string EncodeURL(const std::string& url) {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <unordered_map>
 
 namespace verdane {
 
@@ -34,7 +35,8 @@ constexpr std::size_t MaxIniFileSize = std::size_t{16} << 20;
 
 Line parseLine(std::string text) {
     Line line;
-    const std::string_view content = TrimOf(text, " \t");
+    // A CR left at the end (CR CR LF) is trimmed too: written back, it would read as the line end.
+    const std::string_view content = TrimOf(text, " \t\r");
     if (!content.empty() && content.front() == '[') {
         const std::size_t close = content.find(']');
         if (close != std::string_view::npos) {
@@ -46,7 +48,7 @@ Line parseLine(std::string text) {
         if (equals != std::string_view::npos) {
             line.kind = LineKind::Key;
             line.name = std::string(TrimOf(content.substr(0, equals), " \t"));
-            line.value = std::string(TrimOf(content.substr(equals + 1), " \t"));
+            line.value = std::string(TrimOf(content.substr(equals + 1), " \t\r"));
         }
     }
     line.text = std::move(text);
@@ -247,7 +249,19 @@ void IniFile::WriteValues(std::string_view section, const Entries& entries) {
 void IniFile::WriteSection(std::string_view section, const Entries& entries) {
     Document document = loadForWrite();
     document.erase(section);
-    for (const auto& [key, value] : entries) document.set(section, key, value);
+    // The section goes at the end, as setting each key in turn would put it, in one pass: a key
+    // given twice keeps its first place and its last value.
+    if (!entries.empty()) {
+        document.lines.push_back(parseLine("[" + std::string(section) + "]"));
+        std::unordered_map<std::string, std::size_t> lineOfKey;
+        for (const auto& [key, value] : entries) {
+            const auto [found, isNew] = lineOfKey.emplace(LowerCase(key), document.lines.size());
+            if (isNew)
+                document.lines.push_back(keyLine(key, value));
+            else
+                document.lines[found->second] = keyLine(key, value);
+        }
+    }
     save(document);
 }
 
@@ -265,6 +279,10 @@ void IniFile::DeleteKey(std::string_view section, std::string_view key) {
     if (index == Document::npos) return;
     document.lines.erase(document.lines.begin() + static_cast<std::ptrdiff_t>(index));
     save(document);
+}
+
+IniContents IniFile::Read() const {
+    return IniContents(load());
 }
 
 IniFile::Document IniFile::loadForWrite() const {
@@ -313,6 +331,88 @@ std::optional<double> IniFile::ParseFloat(std::string_view text) {
 
 std::string IniFile::FormatFloatValue(double value) {
     return FloatToStr(value);
+}
+
+// IniContents ----------------------------------------------------------------------------------
+
+// The lines of one reading and, for the first section of each name, where its lines lie and
+// where the first line of each of its keys is; names in lower case.
+struct IniContents::Index {
+    struct Section {
+        std::size_t header = 0;
+        std::size_t end = 0;
+        std::unordered_map<std::string, std::size_t> keys;
+    };
+    std::vector<Line> lines;
+    std::unordered_map<std::string, Section> sections;
+
+    explicit Index(std::vector<Line> read) : lines(std::move(read)) {
+        Section* current = nullptr;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const Line& line = lines[i];
+            if (line.kind == LineKind::Section) {
+                if (current) current->end = i;
+                const auto [found, isNew] = sections.try_emplace(LowerCase(line.name));
+                current = isNew ? &found->second : nullptr;
+                if (current) current->header = i;
+            } else if (line.kind == LineKind::Key && current) {
+                current->keys.try_emplace(LowerCase(line.name), i);
+            }
+        }
+        if (current) current->end = lines.size();
+    }
+    const Section* find(std::string_view section) const {
+        const auto found = sections.find(LowerCase(section));
+        return found == sections.end() ? nullptr : &found->second;
+    }
+    const Line* find(std::string_view section, std::string_view key) const {
+        const Section* found = find(section);
+        if (!found) return nullptr;
+        const auto line = found->keys.find(LowerCase(key));
+        return line == found->keys.end() ? nullptr : &lines[line->second];
+    }
+};
+
+IniContents::IniContents() : m_index(std::make_unique<Index>(std::vector<Line>{})) {}
+
+IniContents::IniContents(IniFile::Document document)
+    : m_index(std::make_unique<Index>(std::move(document.lines))) {}
+
+IniContents::~IniContents() = default;
+IniContents::IniContents(IniContents&&) noexcept = default;
+IniContents& IniContents::operator=(IniContents&&) noexcept = default;
+
+bool IniContents::SectionExists(std::string_view section) const {
+    return m_index->find(section) != nullptr;
+}
+
+std::optional<std::string> IniContents::ReadValue(std::string_view section,
+                                                  std::string_view key) const {
+    if (const Line* line = m_index->find(section, key)) return line->value;
+    return std::nullopt;
+}
+
+std::string IniContents::ReadString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue) const {
+    return ReadValue(section, key).value_or(std::string(defaultValue));
+}
+
+std::optional<IniContents::Value> IniContents::Find(std::string_view section,
+                                                    std::string_view key) const {
+    const Line* line = m_index->find(section, key);
+    if (!line) return std::nullopt;
+    return Value{line->value, static_cast<int>(line - m_index->lines.data()) + 1};
+}
+
+IniFile::Entries IniContents::ReadSection(std::string_view section) const {
+    IniFile::Entries entries;
+    const Index::Section* found = m_index->find(section);
+    if (!found) return entries;
+    for (std::size_t i = found->header + 1; i < found->end; ++i) {
+        const Line& line = m_index->lines[i];
+        if (line.kind == LineKind::Key) entries.emplace_back(line.name, line.value);
+    }
+    return entries;
 }
 
 }  // namespace verdane

@@ -3,6 +3,7 @@
 #include "platform/rtl/Error.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ class IniFileError : public Error {
 public:
     using Error::Error;
 };
+
+class IniContents;
 
 // An ini file: "[section]" lines, then "key=value" lines. Sections and keys match regardless of
 // the case of ASCII letters; the first of duplicate sections or keys is the one read and written.
@@ -48,6 +51,9 @@ public:
     double ReadFloat(std::string_view section, std::string_view key, double defaultValue) const;
     // Every key of the section with its value, in file order.
     Entries ReadSection(std::string_view section) const;
+    // The whole file read once, for readers of many keys. A missing file reads as empty; one
+    // that cannot be read (or is no regular file) raises FileError.
+    IniContents Read() const;
 
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
@@ -68,12 +74,46 @@ public:
     static std::string FormatFloatValue(double value);
 
 private:
+    friend class IniContents;
     struct Document;
     Document load() const;
     Document loadForWrite() const;
     void save(const Document& document);
 
     std::string m_fileName;
+};
+
+// An ini file as one read found it (IniFile::Read), with the rules of IniFile: sections and
+// keys match whatever the case of ASCII letters, the first of duplicates is the one read. Each
+// lookup takes the same time however large the file; the file is not looked at again.
+class IniContents {
+public:
+    // A key's value and the line it stands on (from 1).
+    struct Value {
+        std::string Text;
+        int Line = 0;
+    };
+
+    IniContents();
+    ~IniContents();
+    IniContents(IniContents&&) noexcept;
+    IniContents& operator=(IniContents&&) noexcept;
+
+    bool SectionExists(std::string_view section) const;
+    std::optional<std::string> ReadValue(std::string_view section, std::string_view key) const;
+    std::string ReadString(std::string_view section, std::string_view key,
+                           std::string_view defaultValue) const;
+    // The value with its line; nothing when the section or key is missing.
+    std::optional<Value> Find(std::string_view section, std::string_view key) const;
+    // Every key of the section with its value, in file order.
+    IniFile::Entries ReadSection(std::string_view section) const;
+
+private:
+    friend class IniFile;
+    struct Index;
+    explicit IniContents(IniFile::Document document);
+
+    std::unique_ptr<Index> m_index;
 };
 
 }  // namespace verdane

@@ -12,6 +12,8 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPoint>
+#include <QRect>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -46,7 +48,18 @@ QBrush hatchBrush(BrushStyle style, const QColor& ink, const std::optional<QColo
     return QBrush(tile);
 }
 
+PainterCanvasObserver* painterCanvasObserver = nullptr;
+
 }  // namespace
+
+PainterCanvasObserverScope::PainterCanvasObserverScope(PainterCanvasObserver& observer)
+    : m_previous(painterCanvasObserver) {
+    painterCanvasObserver = &observer;
+}
+
+PainterCanvasObserverScope::~PainterCanvasObserverScope() {
+    painterCanvasObserver = m_previous;
+}
 
 struct PainterCanvas::FontCache {
     Font key;
@@ -102,8 +115,14 @@ void PainterCanvas::fillSpans(const std::vector<PixelSpan>& spans) {
                                          backgroundMode() == BackgroundMode::Opaque
                                              ? std::optional<QColor>(toQColor(backgroundColor()))
                                              : std::nullopt);
-    for (const PixelSpan& span : spans)
-        m_painter.fillRect(QRect(span.Left, span.Y, span.Right - span.Left, 1), fill);
+    QRect bounds;
+    for (const PixelSpan& span : spans) {
+        const QRect row(span.Left, span.Y, span.Right - span.Left, 1);
+        m_painter.fillRect(row, fill);
+        bounds |= row;
+    }
+    if (painterCanvasObserver && !bounds.isEmpty())
+        painterCanvasObserver->Filled(m_painter, bounds, brush());
 }
 
 void PainterCanvas::fillRect(const TRect& rect) {
@@ -111,6 +130,7 @@ void PainterCanvas::fillRect(const TRect& rect) {
     const BrushStyle style = brush().Style;
     if (style == BrushStyle::Clear) return;
     const QColor ink = toQColor(brush().Color);
+    if (painterCanvasObserver) painterCanvasObserver->Filled(m_painter, toQRect(rect), brush());
     if (style == BrushStyle::Solid) {
         m_painter.fillRect(toQRect(rect), ink);
         return;
@@ -143,6 +163,9 @@ void PainterCanvas::polygon(const std::vector<TPoint>& points) {
 
 void PainterCanvas::drawLine(TPoint from, TPoint to) {
     if (pen().Style == PenStyle::Clear) return;
+    if (painterCanvasObserver)
+        painterCanvasObserver->LineDrawn(m_painter, QPoint(from.X, from.Y), QPoint(to.X, to.Y),
+                                         pen());
     if (pen().Mode == PenMode::Invert) {
         // Inverting works on the pixels of a raster device; on printers and pictures, which
         // would only record the operation, nothing is drawn.
@@ -219,11 +242,15 @@ bool PainterCanvas::hasTextBackground() const {
 void PainterCanvas::paintText(std::string_view text) {
     const FontCache& cache = fonts();
     const QString string = toQString(text);
+    const int width = cache.metrics->horizontalAdvance(string);
+    const int height = cache.metrics->ascent() + cache.metrics->descent();
     if (hasTextBackground()) {
-        const int width = cache.metrics->horizontalAdvance(string);
-        const int height = cache.metrics->ascent() + cache.metrics->descent();
         m_painter.fillRect(QRect(0, 0, width, height), toQColor(brush().Color));
+        if (painterCanvasObserver)
+            painterCanvasObserver->Filled(m_painter, QRect(0, 0, width, height), brush());
     }
+    if (painterCanvasObserver)
+        painterCanvasObserver->TextDrawn(m_painter, QRect(0, 0, width, height), text);
     m_painter.setFont(cache.font);
     m_painter.setPen(toQColor(font().Color));
     m_painter.drawText(QPoint(0, cache.metrics->ascent()), string);
@@ -340,6 +367,10 @@ void PainterCanvas::clipChanged() {
         m_painter.setClipRect(toQRect(*clipRect()));
     else
         m_painter.setClipping(false);
+}
+
+void PainterCanvas::mark(CanvasMark kind, const TRect& rect, TColor color) {
+    if (painterCanvasObserver) painterCanvasObserver->Marked(m_painter, kind, toQRect(rect), color);
 }
 
 }  // namespace verdane

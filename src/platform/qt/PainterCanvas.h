@@ -5,10 +5,43 @@
 #include <memory>
 
 class QPainter;
+class QPoint;
+class QRect;
 
 namespace verdane {
 
 struct PixelSpan;
+
+// Told what every PainterCanvas draws as it draws it, for checks of what a whole window shows:
+// where text went, what was filled in which colour, the lines, and the marks of plot areas and
+// legend keys. Rectangles and points are in the painter's logical coordinates of that moment
+// (a turned text's cell is turned by the painter's transform); the painter gives its device,
+// transform and clip. Holds no state of the canvases.
+class PainterCanvasObserver {
+public:
+    virtual ~PainterCanvasObserver() = default;
+    // The text's cell, its advance by textHeight, with its top-left corner at the origin.
+    virtual void TextDrawn(const QPainter& painter, const QRect& cell, std::string_view text) = 0;
+    // A fill with a brush that is not clear: its bounding rectangle.
+    virtual void Filled(const QPainter& painter, const QRect& bounds, const Brush& brush) = 0;
+    virtual void LineDrawn(const QPainter& painter, const QPoint& from, const QPoint& to,
+                           const Pen& pen) = 0;
+    virtual void Marked(const QPainter& painter, CanvasMark kind, const QRect& rect,
+                        TColor color) = 0;
+};
+
+// The observer every PainterCanvas reports to while the scope lasts (the window thread's
+// painting only); the one before it comes back at the end.
+class PainterCanvasObserverScope {
+public:
+    explicit PainterCanvasObserverScope(PainterCanvasObserver& observer);
+    ~PainterCanvasObserverScope();
+    PainterCanvasObserverScope(const PainterCanvasObserverScope&) = delete;
+    PainterCanvasObserverScope& operator=(const PainterCanvasObserverScope&) = delete;
+
+private:
+    PainterCanvasObserver* m_previous;
+};
 
 // The canvas over a QPainter on any paint device, keeping the canvas's raster rules: one-pixel
 // lines light exactly the pixels of RasterRules.h, fills and polygons cover their pixels by the
@@ -39,6 +72,7 @@ public:
     void drawCheckBox(const TRect& rect, bool checked, bool enabled) override;
     // A QtPicture (Error for any other), its recorded size stretched into rect.
     void drawPicture(const TRect& rect, const Picture& picture) override;
+    void mark(CanvasMark kind, const TRect& rect, TColor color) override;
 
 protected:
     void drawLine(TPoint from, TPoint to) override;

@@ -41,9 +41,27 @@ void writeAll(int fd, const std::uint8_t* data, std::size_t size, const std::str
 }  // namespace
 
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path, std::size_t cap) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without blocking, so that a pipe is refused below instead of waiting for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) throw describe("Unable to open", path);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const FileSystemError failure = describe("Unable to open", path);
+        ::close(fd);
+        throw failure;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw FileSystemError("Unable to open " + path + ": " + NotARegularFile, NotARegularFile);
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > cap) {
+        ::close(fd);
+        throw FileError("The file " + path + " is too large to open.");
+    }
+    // Reads of a regular file never wait; the flag is cleared all the same.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
     std::uint8_t buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);

@@ -28,7 +28,13 @@ private:
 // Largest file read whole into memory.
 inline constexpr std::size_t DefaultFileReadCap = std::size_t{1} << 30;
 
-// The whole file; raises FileError when it cannot be read or is larger than `cap`.
+// The reason a reader of files gives for a pipe, a device or a folder.
+inline constexpr const char* NotARegularFile = "it is not a regular file";
+
+// The whole file; raises FileError when it cannot be read or is larger than `cap`. Only a regular
+// file is read (a link is followed): a pipe, which would wait for a writer for ever, a device,
+// which may never end, or a folder is refused at once with FileSystemError, "Unable to open
+// <path>: it is not a regular file".
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path,
                                         std::size_t cap = DefaultFileReadCap);
 

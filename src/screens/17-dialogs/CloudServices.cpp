@@ -43,6 +43,10 @@ UpdateService& TCloudServices::Updates() {
     return offline;
 }
 
+bool TCloudServices::DownloadHelp() {
+    return false;
+}
+
 TCloudServices& CloudServices() {
     static OfflineCloudServices offline;
     return registeredCloudServices ? *registeredCloudServices : offline;

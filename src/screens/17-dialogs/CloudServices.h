@@ -40,6 +40,9 @@ public:
     virtual bool SearchOnServer(const std::string& text, TSearchResultList& results) = 0;
     // The update service; the base answers the offline one (status -1, no download).
     virtual UpdateService& Updates();
+    // Online, brings the downloadable help modules up to their latest versions; true when the
+    // main help's pages are installed afterwards. The base answers false at once.
+    virtual bool DownloadHelp();
 };
 
 // The services in force: the registered ones, else the offline stand-in.

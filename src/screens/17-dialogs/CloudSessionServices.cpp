@@ -70,4 +70,12 @@ UpdateService& CloudSessionServices::Updates() {
     return *m_updates;
 }
 
+bool CloudSessionServices::DownloadHelp() {
+    if (m_connect.Offline()) return false;
+    m_help.Main().UpdateIfNeeded();
+    m_help.Cloud().UpdateIfNeeded();
+    std::error_code error;
+    return std::filesystem::is_regular_file(m_help.Main().LocalPath() + "/index.htm", error);
+}
+
 }  // namespace verdane

@@ -22,6 +22,7 @@ public:
     bool SearchOnServer(const std::string& text, TSearchResultList& results) override;
     // The update check; its download fetches the installer and then its detached signature.
     UpdateService& Updates() override;
+    bool DownloadHelp() override;
 
 private:
     TCloudConnect& m_connect;

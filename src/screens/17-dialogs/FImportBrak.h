@@ -56,6 +56,12 @@ public:
 
     static constexpr std::string_view Label1 =
         "Shift-click or Ctrl-click to select more than one item.";
+    // The source's question: a local farm file (offline too) or a file of the cloud mirror.
+    static constexpr const char* SourceCaption = "Import From:";
+    static constexpr const char* SourceQuestion =
+        "Import from a farm file on this computer, or from a file of the cloud?";
+    static constexpr const char* FarmFileCaption = "Farm File...";
+    static constexpr const char* CloudFileCaption = "Cloud File...";
     // The open dialog of the source: a local farm file, in the folder farms are saved in.
     static TFileDialogOptions SourceDialogOptions();
     static constexpr std::string_view BlockAreaCaption = "Import Block";

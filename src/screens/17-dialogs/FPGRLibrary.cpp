@@ -40,7 +40,7 @@ void pgrBasicCell(TReportCell& cell) {
 }  // namespace
 
 std::string TfrmPGRLibrary::LibraryFileName() {
-    return GetExeDir() + "pgr.txt";
+    return GetDataDir() + "pgr.txt";
 }
 
 TfrmPGRLibrary::TfrmPGRLibrary(std::string fileName)

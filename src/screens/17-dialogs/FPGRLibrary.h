@@ -28,7 +28,7 @@ public:
     static constexpr TColor CommentColor = RGB(255, 255, 176);
     static constexpr TColor LineColor = RGB(84, 176, 79);
 
-    // "pgr.txt" in the program's folder.
+    // "pgr.txt" in the installation's data folder.
     static std::string LibraryFileName();
 
     // The file is read when the dialog is shown.

@@ -297,6 +297,11 @@ void TfrmStockClasses::TreeViewSchemesEdited(int index, std::string_view text) {
     TStockClassScheme* scheme = m_schemeItems[static_cast<std::size_t>(index)].Scheme;
     std::string name(text);
     if (!name.empty() && name.back() == '*') name.pop_back();
+    // A name that gives no file of its own (empty, blanks, a hidden file) keeps the old one.
+    if (!TStockClassSchemeList::IsSchemeName(name)) {
+        buildSchemeList();
+        return;
+    }
     name = m_schemes.UniqueName(capitaliseFirst(std::move(name)), scheme);
     const bool isCurrent = scheme->IsCurrent();
     scheme->SetName(name);

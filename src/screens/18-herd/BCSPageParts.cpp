@@ -3,6 +3,10 @@
 #include "Common/VerdanePalette.h"
 #include "grid/ReportCell.h"
 #include "grid/cFairReport.h"
+#include "herd/MobPeriod.h"
+#include "herd/MobPeriodList.h"
+#include "herd/MobPeriodSet.h"
+#include "herd/MobSubPeriod.h"
 #include "herd/StockData.h"
 #include "herd/StockPeriod.h"
 #include "herd/StockPeriodList.h"
@@ -37,6 +41,22 @@ void TBCSRange::Add(TStockPeriodList& periods) {
         const float score = BCSStartScore(periods, i);
         if (score > Highest) Highest = score;
         if (score > 0 && score < Lowest) Lowest = score;
+    }
+}
+
+void TBCSRange::Add(TMobPeriodList& periods) {
+    TMobPeriodSet& run = periods.All();
+    for (int i = 0; i < run.Count(); ++i) {
+        TMobPeriod& period = *run.GetPeriod(i);
+        // The scores the page shows are the cow model's.
+        if (!period.ZevareCountry()) continue;
+        for (TMobSubPeriod* sub : {&period.Dry(), &period.TAD(), &period.OAD(), &period.All()}) {
+            if (!sub->Any()) continue;
+            for (const float score : {sub->StartBCS(), sub->EndBCS()}) {
+                if (score > Highest) Highest = score;
+                if (score > 0 && score < Lowest) Lowest = score;
+            }
+        }
     }
 }
 

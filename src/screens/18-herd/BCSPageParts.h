@@ -11,6 +11,7 @@ class TFrameReport;
 class TPlotFrame;
 class TReportCell;
 class TReportCellDraw;
+class TMobPeriodList;
 class TStockPeriodList;
 
 // What the two condition score pages share: the plot group's cells and frame, the score of a
@@ -26,6 +27,11 @@ struct TBCSRange {
     float Lowest = 10;
     float Highest = 0;
     void Add(TStockPeriodList& periods);
+    // A dairy mob's lines: the start and end scores of the dry, twice-a-day, once-a-day and
+    // all-animal parts of each period of the run that the cow model runs and that hold
+    // animals, so that no line runs off the axis (the herd's mean alone leaves the dry cows'
+    // score above its top).
+    void Add(TMobPeriodList& periods);
     float AxisMin() const { return 0.9f * Lowest; }
     float AxisMax() const { return 1.1f * Highest; }
 };

@@ -127,6 +127,7 @@ void TFrameBCSReport::Refresh() {
 void TFrameBCSReport::SetAxisRange() {
     m_range = TBCSRange();
     if (FStockPeriods) m_range.Add(*FStockPeriods);
+    if (FMobPeriods) m_range.Add(*FMobPeriods);
     Plot().AxisLeft().SetMinValue(m_range.AxisMin());
     Plot().AxisLeft().SetMaxValue(m_range.AxisMax());
 }

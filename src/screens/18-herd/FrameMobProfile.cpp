@@ -59,8 +59,9 @@ TFrameMobProfile::TFrameMobProfile() {
     grid.GroupHeader().SetRowCount(0);
 
     RAdudIvaruvGroup& plotGroup = grid.GetGroups(0);
+    // Not a one-row plot group: the plot cell spans the group's 20 rows beside the legend
+    // column, as on the condition-score page; one row would show the plot's top alone.
     plotGroup.Caption = "Plot";
-    plotGroup.IsPlot = true;
     plotGroup.ColHeader().SetRowCount(0);
     plotGroup.Total().SetRowCount(0);
     plotGroup.Data().SetColCount(ProfileLegendCol + 1);

@@ -405,9 +405,10 @@ void TFrameDemand::PaintLayers(TPlotFrame& plot) {
         for (int i = 0; i < count; ++i) {
             TMobPeriod& period = *periods.GetPeriod(i);
             const float x2 = x1 + static_cast<float>(period.Days());
+            // A clear style fills the layer in its colour; solid would fill it black.
             plot.DrawPolyBar(x1, LayerValue(period, layer, TPeriodPos::ppStart), x2,
                              LayerValue(period, layer, TPeriodPos::ppFinish),
-                             DemandLayerColors[layer - 1], BrushStyle::Solid, i == 0,
+                             DemandLayerColors[layer - 1], BrushStyle::Clear, i == 0,
                              i == count - 1, previous);
             x1 = x2;
         }

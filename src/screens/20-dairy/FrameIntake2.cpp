@@ -550,7 +550,8 @@ void TFrameIntake2::PaintBars(TPlotFrame& plot) {
             float value = IntakeOf(diet, layer.part, denom, true);
             // Pasture stands on the supplement: its bar reaches the total less the deficit.
             if (layer.part == ipPasture) value += IntakeOf(diet, ipSupp, denom, true);
-            plot.DrawBar(x1, x2, value, layer.color, BrushStyle::Solid, i == 0, i == count - 1,
+            // A clear style fills the bar in its colour; solid would fill it with the black line.
+            plot.DrawBar(x1, x2, value, layer.color, BrushStyle::Clear, i == 0, i == count - 1,
                          previous);
             x1 = x2;
         }

@@ -2,6 +2,7 @@
 
 #include "Common/Calendar.h"
 #include "Common/TypeCode.h"
+#include "Common/VerdanePalette.h"
 #include "grid/ReportCell.h"
 #include "grid/cFairReport.h"
 #include "herd/Mob.h"

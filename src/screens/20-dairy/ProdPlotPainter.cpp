@@ -26,6 +26,7 @@
 #include "herd/MobSubPeriod.h"
 #include "herd/NewDryOff.h"
 #include "herd/StockData.h"
+#include "herd/StockPeriod.h"
 #include "herd/StockPeriodList.h"
 #include "herd/StockPeriodListSet.h"
 #include "herd/StockPeriodSet.h"
@@ -187,10 +188,13 @@ void TFrameDairyProd::paintMilkSolids(Canvas& ACanvas) {
         if (period.Lact().Any()) {
             float amount = 0;
             float heads = 0;
-            if (TStockPeriodSet* set = stock.GetMonthByCode(period.MonthCode(), period.SubCode())) {
-                amount = set->Data().InclOffFarm().GrossMilkSolids().Total();
-                heads = set->Data().InclOffFarm().NumMilked().Daily();
-            }
+            // The stock period over the same days: the month or third holding it would count
+            // that month's milk once for every period in it.
+            if (const TStockPeriod* own = stock.GetByStartDate(period.StartDate()))
+                own->readData([&](const TStockData& data) {
+                    amount = data.InclOffFarm().GrossMilkSolids().Total();
+                    heads = data.InclOffFarm().NumMilked().Daily();
+                });
             FLabelsOnPlot.TakePeriod(plot.AxisBottom().Position(x2),
                                      plot.AxisLeft().Position(value / 2), amount, heads);
         }

@@ -2,6 +2,7 @@
 
 #include "grid/ReportCell.h"
 #include "grid/cFairReport.h"
+#include "herd/PlanCalvingYearList.h"
 #include "screens/18-herd/UCalvingYear.h"
 #include "shell/FrameTitle.h"
 

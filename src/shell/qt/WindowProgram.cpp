@@ -3,6 +3,7 @@
 #include "cloud/CloudData.h"
 #include "cloud/CloudError.h"
 #include "cloud/dialog/CloudDialog.h"
+#include "cloud/forms/CloudRequestWait.h"
 #include "cloud/forms/FrmCloudErrorWidget.h"
 #include "cloud/forms/FrmCloudSyncDialogWidget.h"
 #include "controls/QtPrinterDevice.h"
@@ -24,6 +25,7 @@
 #include "platform/qt/QtNotify.h"
 #include "platform/qt/QtPicture.h"
 #include "platform/qt/QtSystemColors.h"
+#include "platform/rtl/Scope.h"
 #include "shell/CloudActivitySink.h"
 #include "shell/MainRunning.h"
 #include "shell/SecondSession.h"
@@ -194,12 +196,24 @@ int RunEntryBlock(QApplication& application, const WindowProgramStart& start) {
     {
         const FarmDataScope process;
         process.root().ActionLog().SetCloud(&process.root().Cloud());
+        // While a cloud request runs, from the first showing on, the windows repaint and the
+        // progress window's Later stops a download.
+        const CloudSyncWindowPresenter* shownSyncWindow = nullptr;
+        const CloudRequestWait requestWait(
+            [&shownSyncWindow]() -> QWidget* {
+                return shownSyncWindow ? shownSyncWindow->Window() : nullptr;
+            },
+            [&process]() -> const TfrmCloudSyncDialog* {
+                return process.root().Cloud().SyncDialog();
+            });
         // The window's first showing can already report a cloud error (no stored token).
         FrmCloudErrorWidget::Register(nullptr);
         const std::unique_ptr<QWidget> mainWindow = start.createMainWindow();
         FrmCloudErrorWidget::Register(mainWindow.get());
         // Between the synchronisation's steps its progress window follows its state.
         CloudSyncWindowPresenter syncWindow(mainWindow.get());
+        shownSyncWindow = &syncWindow;
+        const OnExit forgetSyncWindow([&shownSyncWindow] { shownSyncWindow = nullptr; });
         const PendingEventsHandler syncEvents([&syncWindow, &process] {
             syncWindow.Follow(process.root().Cloud().SyncDialog());
             QApplication::processEvents();

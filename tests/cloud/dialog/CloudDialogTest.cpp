@@ -362,9 +362,10 @@ TEST_F(CloudDialogTest, SaveRefusalsAndQuestions) {
         std::vector<std::string> messages;
         std::vector<std::string> questions;
     };
+    settings().SetAsString("HelpdeskLine", "the helpdesk on 0800 000 111");
     const std::string unable =
-        std::string("Unable to save - farm names are not the same: Hill Farm vs Ridge\n\n") +
-        CloudHelpdeskLine;
+        "Unable to save - farm names are not the same: Hill Farm vs Ridge\n\n"
+        "Please call the helpdesk on 0800 000 111.";
     const std::vector<Case> cases = {
         {"long-term into the monitoring folder",
          "Hill Farm",
@@ -746,8 +747,8 @@ TEST_F(CloudDialogTest, PrivacyDeleteAndLockCommandsAskAndChangeTheMirror) {
     EXPECT_EQ(rowOf(dialog->FileRows(), "Dry"), -1);
 }
 
-TEST_F(CloudDialogTest, DeactivateFarmAsksWithTheHelpdeskNumberAndLogs) {
-    settings().SetAsString("CloudHelpdeskTelephone", "0800 000 111");
+TEST_F(CloudDialogTest, DeactivateFarmAsksWithTheHelpdeskLineAndLogs) {
+    settings().SetAsString("HelpdeskLine", "the helpdesk (0800 000 111)");
     TCloudFarm& hill = *cloud.Farms().FindByName("Hill");
     hill.SetCreatedBy(123);
     auto dialog = show(TCloudDialogType::dtOpen, "Hill");
@@ -757,8 +758,8 @@ TEST_F(CloudDialogTest, DeactivateFarmAsksWithTheHelpdeskNumberAndLogs) {
     EXPECT_EQ(asked[0],
               "Confirm: Deactivate Farm Hill?\n\nThis will make the farm inactive to all its "
               "users. \nUsers will still be able to view the files associated with this farm (by "
-              "selecting 'Show Inactive Farms') \nbut will not be able to edit them. \n\nPlease "
-              "contact the Verdane Helpdesk (0800 000 111) to reactivate a farm.");
+              "selecting 'Show Inactive Farms') \nbut will not be able to edit them. \n\nTo "
+              "reactivate a farm, please contact the helpdesk (0800 000 111).");
     EXPECT_TRUE(hill.Active());
     answer = true;
     dialog->itmDeactivateFarmClick();

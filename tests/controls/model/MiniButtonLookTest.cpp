@@ -19,7 +19,8 @@ constexpr TColor buttonFace = RGB(200, 210, 220);
 TEST(PaintMiniButton, FillsTheFaceThenItsGlyphRectanglesInTheInkOfItsState) {
     for (const auto& row : testing_support::miniButtonGlyphs()) {
         for (const bool isEnabled : {true, false}) {
-            SCOPED_TRACE(testing::Message() << row.name << (isEnabled ? " enabled" : " disabled"));
+            SCOPED_TRACE(::testing::Message()
+                         << row.name << (isEnabled ? " enabled" : " disabled"));
             RecordingCanvas canvas;
             PaintMiniButton(canvas, {row.face, 16, 19, buttonFace, isEnabled, false, ""});
             const auto fills = callsOf(canvas, Kind::FillRect);

@@ -1,4 +1,5 @@
 #include "ProcessStateResets.h"
+#include "TestShard.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
+    if (!verdane::test::SelectTestShard()) return 2;
     verdane::test::InstallProcessStateResets();
     return RUN_ALL_TESTS();
 }

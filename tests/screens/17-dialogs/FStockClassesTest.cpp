@@ -1,6 +1,7 @@
 #include "screens/17-dialogs/FStockClasses.h"
 
 #include "../../platform/ScratchFolder.h"
+#include "Common/SecretStore.h"
 #include "Common/VerdanePersist.h"
 #include "farm/Question.h"
 #include "grid/ReportCell.h"
@@ -334,7 +335,9 @@ TEST_F(StockClassEditor, SchemesRenamedAlikeSaveToTwoFilesAndTheOldFilesGo) {
     EXPECT_EQ(again.Count(), 3);
 }
 
-TEST_F(StockClassEditor, RenamingIsRefusedForTheLockedSchemeAndAnEmptyNameStaysEmpty) {
+// Mended: an empty name was taken, and the scheme saved as the hidden file ".ini", which the
+// next start read as a scheme without a name.
+TEST_F(StockClassEditor, RenamingIsRefusedForTheLockedSchemeAndForANameGivingNoFile) {
     open();
     editor->TreeViewSchemesEdited(0, "Mine");
     EXPECT_EQ(schemes.Classic()->Name(), "Verdane Default");
@@ -342,8 +345,12 @@ TEST_F(StockClassEditor, RenamingIsRefusedForTheLockedSchemeAndAnEmptyNameStaysE
     EXPECT_FALSE(editor->AnyChanges());
     editor->btnAddSchemeClick();
     EXPECT_TRUE(editor->TreeViewSchemesEditing(1));
-    editor->TreeViewSchemesEdited(1, "");
-    EXPECT_EQ(schemes.GetScheme(1)->Name(), "");
+    const std::string added = schemes.GetScheme(1)->Name();
+    for (const char* name : {"", "  ", ".hidden", "*"}) {
+        SCOPED_TRACE(name);
+        editor->TreeViewSchemesEdited(1, name);
+        EXPECT_EQ(schemes.GetScheme(1)->Name(), added);
+    }
 }
 
 // Mended: renaming the current scheme left the setting on the old name, so the next start fell

@@ -24,12 +24,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace verdane::test {
 namespace {
 
 using BCSPages = HerdReportTest;
+
+// The comparison colours of the dairy mob's dry, twice-a-day, once-a-day and mean lines.
+constexpr int BCSLineColours[] = {0, 1, 2, 3};
 
 // The lines the plot cell draws on screen, over a box of 700 by 430 pixels.
 RecordingCanvas drawnBCSPlot(TFrameReport& view, void (*draw)(TFrameReport&, TReportCellDraw&)) {
@@ -109,6 +113,28 @@ TEST_F(BCSPages, ADairyMobDrawsALineForEachMilkingStateItHas) {
     const char* const legend[] = {"Dry", "TAD", "OAD", "Mean"};
     for (int r = 1; r <= 4; ++r)
         EXPECT_EQ(BandCell(page, 0, TBandType::btData, 6, r)->Text(), legend[r - 1]);
+}
+
+// The axis takes the mob's four lines in: the dry cows' score runs above the herd's mean.
+TEST_F(BCSPages, EveryLineOfTheCowsStaysBetweenTheAxisEnds) {
+    TFrameBCSReport page;
+    page.SetSelObject(&cows());
+    const RecordingCanvas canvas = drawnBCSPlot(page, drawBCSReport);
+    const TRect& area = page.Plot().PlotRect();
+    int lines = 0;
+    for (const RecordingCanvas::Call& call : canvas.calls()) {
+        if (call.kind != RecordingCanvas::Kind::Line) continue;
+        const bool isSeries =
+            std::any_of(std::begin(BCSLineColours), std::end(BCSLineColours),
+                        [&](int i) { return call.pen.Color == ComparisonColor(i); });
+        if (!isSeries) continue;
+        ++lines;
+        for (const TPoint& point : call.points) {
+            EXPECT_GE(point.Y, area.Top);
+            EXPECT_LE(point.Y, area.Bottom);
+        }
+    }
+    EXPECT_GT(lines, 100);
 }
 
 TEST_F(BCSPages, TheTableGivesTheEndScoreOfEachMonthOrPeriod) {

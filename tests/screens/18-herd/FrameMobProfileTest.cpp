@@ -3,16 +3,19 @@
 #include "Common/Calendar.h"
 #include "HerdReportTestSupport.h"
 #include "farm/Enterprise.h"
+#include "grid/cFairReport.h"
 #include "herd/MobList.h"
 #include "herd/MobPeriod.h"
 #include "herd/MobPeriodList.h"
 #include "herd/MobPeriodListSet.h"
 #include "herd/MobPeriodSet.h"
 #include "herd/MobSubPeriod.h"
+#include "platform/canvas/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace verdane::test {
 namespace {
@@ -50,6 +53,51 @@ TEST_F(MobProfileTest, TheConceptusColumnAndLegendShowOnlyForAMobWithConceptus) 
     }
     EXPECT_TRUE(cows().HasConceptus());
     EXPECT_FALSE(mobNamed("1-Year Heifers").HasConceptus());
+}
+
+// On screen the plot group shows whole: the plot with its month axis below it, and the legend
+// beside it, nothing painted over the plot afterwards.
+TEST_F(MobProfileTest, ThePlotShowsWithItsMonthAxisAndLegend) {
+    TFrameMobProfile view;
+    view.SetSelObject(&cows());
+    RAdudIvaruv& grid = view.FairReport();
+    grid.SetSelGroup(0);
+    grid.SetPanelSize(1200, 800);
+    RecordingCanvas layout;
+    grid.Paint(layout);  // the first paint lays the grid out
+    RecordingCanvas canvas;
+    grid.Paint(canvas);
+    using Kind = RecordingCanvas::Kind;
+    const RecordingCanvas::Call* area = nullptr;
+    std::vector<TColor> keys;
+    for (const RecordingCanvas::Call& call : canvas.calls())
+        if (call.kind == Kind::Mark && call.mark == CanvasMark::PlotArea)
+            area = &call;
+        else if (call.kind == Kind::Mark)
+            keys.push_back(call.markColor);
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(keys, (std::vector<TColor>{RGB(192, 192, 192), RGB(255, 0, 0)}));
+    std::string labels;
+    bool after = false;
+    for (const RecordingCanvas::Call& call : canvas.calls()) {
+        after = after || &call == area;
+        if (!after) continue;
+        if (call.kind == Kind::Text && call.points.front().Y > area->rect.Bottom &&
+            call.points.front().Y < area->rect.Bottom + 30)
+            labels += call.text;
+        // A fill reaching over the plot area from outside it is the page painted over the plot.
+        if (call.kind == Kind::FillRect && call.brush.Style != BrushStyle::Clear) {
+            const TRect& r = call.rect;
+            const bool meets = r.Left < area->rect.Right && r.Right > area->rect.Left &&
+                               r.Top < area->rect.Bottom && r.Bottom > area->rect.Top;
+            const bool inside = r.Left >= area->rect.Left && r.Right <= area->rect.Right &&
+                                r.Top >= area->rect.Top && r.Bottom <= area->rect.Bottom;
+            EXPECT_FALSE(meets && !inside)
+                << r.Left << "," << r.Top << " " << r.Width() << "x" << r.Height();
+        }
+    }
+    EXPECT_EQ(labels, "JJASONDJFMAM");
+    EXPECT_LE(area->rect.Bottom + 20, 800);
 }
 
 TEST_F(MobProfileTest, RowsShowTheMonthsStartAndAMixedAgeMobReadsMA) {

@@ -1,6 +1,15 @@
 #include "Common/MonthCodeSeries.h"
 #include "DairyIntakeTestSupport.h"
 #include "herd/AutoDryOff.h"
+#include "herd/MobPeriodList.h"
+#include "herd/MobPeriodListSet.h"
+#include "herd/MobPeriodSet.h"
+#include "herd/StockData.h"
+#include "herd/StockPeriodList.h"
+#include "herd/StockPeriodListSet.h"
+#include "herd/StockPeriodSet.h"
+#include "herd/StockSubData.h"
+#include "model/SimpleField.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/rtl/FormatFloat.h"
 #include "plot/PlotAxis.h"
@@ -157,6 +166,31 @@ TEST_F(ProdPlot, TheMilkSolidsViewLabelsItsLactationsAndDriesDrawNothing) {
                                      [&](const TPoint& p) { return p.Y < zero; });
               }),
               0);
+}
+
+// The mob's periods are days: each takes its own day's milk, not its month's or third's.
+TEST_F(ProdPlot, TheLactationLabelsHoldTheMobsMilkOnce) {
+    TFrameDairyProd view;
+    view.SetSelObject(&cows());
+    paint(view);
+    const TLabelOnPlotList& labels = view.LabelsOnPlot();
+    ASSERT_GT(labels.Count(), 0);
+    float labelled = 0;
+    float heads = 0;
+    for (int i = 0; i < labels.Count(); ++i) {
+        labelled += labels.GetLabel(i).mstot;
+        heads = std::max(heads, labels.GetLabel(i).num);
+    }
+    const TStockSubData& herd = cows().StockPeriods().AllUnits().Display().Data().InclOffFarm();
+    const float milk = herd.GrossMilkSolids().Total();
+    ASSERT_GT(milk, 0);
+    EXPECT_NEAR(labelled, milk, 0.001f * milk);
+    // No more heads than the herd ever milks, and per head what a season's cow gives.
+    EXPECT_GT(heads, 0);
+    EXPECT_LE(heads, static_cast<float>(cows().MobPeriods().AllUnits().Display().MaxNumber()));
+    const float perHead = labels.GetLabel(0).mstot / labels.GetLabel(0).num;
+    EXPECT_GT(perHead, 200);
+    EXPECT_LT(perHead, 700);
 }
 
 TEST_F(ProdPlot, ARenameInMarchGetsOneDashedLineAtItsFirstDay) {

@@ -1,6 +1,7 @@
 #include "../18-herd/HerdReportTestSupport.h"
 #include "Common/Calendar.h"
 #include "Common/UndoLog.h"
+#include "Common/VerdanePalette.h"
 #include "dairy/Dairy.h"
 #include "herd/CalvingIn.h"
 #include "herd/EventList.h"

@@ -62,7 +62,8 @@ protected:
 TEST_F(MainWindowTest, ShownWindowHasItsCaptionMenusAndStartTimer) {
     FVerdaneMainWindow& window = show();
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.windowTitle().toStdString(), "Verdane Dairy");
+    // Without stored cloud credentials the run is in training mode.
+    EXPECT_EQ(window.windowTitle().toStdString(), "Verdane Dairy (Training)");
     EXPECT_TRUE(window.TopMenu("mnuScenarios")->menuAction()->isVisible());
     EXPECT_TRUE(window.TopMenu("mnuLocal")->menuAction()->isVisible());
     EXPECT_EQ(window.TopMenu("mnuSupport")->title().toStdString(), "Support");
@@ -109,7 +110,8 @@ TEST_F(MainWindowTest, MenusAreBuiltFromTheirDataWhenTheyOpen) {
     EXPECT_EQ(mainWindowAction(support, "itmAbout")->text().toStdString(), "About Verdane Dairy");
     EXPECT_EQ(mainWindowAction(support, "itmTerms"), nullptr);
     // Go Offline is offered exactly while the session is online (without a stored token the
-    // start-up went offline).
+    // start-up is in training mode, which works offline).
+    root().Cloud().Connect().SetTraining(false);
     root().Cloud().Connect().SetOffline(false);
     window.Form().RefreshControls();
     window.RebuildMenu(support, "mnuSupport");
@@ -168,7 +170,8 @@ TEST_F(MainWindowTest, StartUpWithSystemTwoShowsTheFarmInTheTreeAndTheCaption) {
     m_clock.advance(2000);
     ASSERT_EQ(root().Farms().Count(), 1);
     // A farm named on the command line opens read-only.
-    EXPECT_EQ(window.windowTitle().toStdString(), "Verdane Dairy - System 2.vdnd (read-only)");
+    EXPECT_EQ(window.windowTitle().toStdString(),
+              "Verdane Dairy - System 2.vdnd (read-only) (Training)");
     // So does the status bar under the tree.
     for (int round = 0; round < 5; ++round) QApplication::processEvents();
     QWidget* status = window.WidgetOf("StatusBar1");

@@ -31,24 +31,34 @@ bool frameHelpIsOutsidePage(const std::string& name) {
 
 }  // namespace
 
-THelpFooterLayout HelpFooterLayout(int footerWidth, int nameWidth, int phoneWidth, int hoursWidth) {
-    const int room = footerWidth - 30;
-    THelpFooterLayout layout;
-    if (nameWidth + phoneWidth + hoursWidth > room) layout.HoursVisible = false;
-    if (nameWidth + phoneWidth > room) layout.NameVisible = false;
-    return layout;
-}
-
 TFrameHelp::TFrameHelp() = default;
 
 void TFrameHelp::SetHelpPage(const std::string& page) {
     const std::optional<std::string> moduleFolder = HelpModuleFolder::LocalPath();
     FHelpDir = moduleFolder.value_or(std::string());
     if (FHelpDir.empty() || !frameHelpFileExists(FHelpDir + "/index.htm"))
-        FHelpDir = GetExeDir() + "Help";
+        FHelpDir = GetDataDir() + "Help";
     FHelpPage = page;
+    m_isOffline = CloudServices().Offline();
+    m_isInstalled = frameHelpFileExists(FHelpDir + "/" + FIndexPage + ".htm") ||
+                    frameHelpFileExists(FHelpDir + "/" + page + ".htm");
     showPageName(page);
     updateSearchControls();
+}
+
+std::string TFrameHelp::MissingText() const {
+    if (m_isInstalled) return {};
+    if (!m_isOffline)
+        return std::string("No help pages are installed: click \"") + DownloadCaption +
+               "\" to fetch them from the cloud service.";
+    return "No help pages are installed: they are fetched from the cloud service when the "
+           "program starts online with a cloud account.";
+}
+
+void TFrameHelp::btnDownloadClick() {
+    if (!DownloadVisible()) return;
+    CloudServices().DownloadHelp();
+    SetHelpPage(FHelpPage);
 }
 
 void TFrameHelp::showPageName(const std::string& name) {
@@ -69,6 +79,8 @@ void TFrameHelp::showPageName(const std::string& name) {
 }
 
 void TFrameHelp::navigate(const std::string& path) {
+    // Without pages there is nothing to show but the line that says so.
+    if (!m_isInstalled && !frameHelpFileExists(path)) return;
     if (Navigate) Navigate(path);
 }
 

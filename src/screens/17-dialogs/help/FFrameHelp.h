@@ -13,21 +13,6 @@ inline constexpr const char* HelpPageBRLUSD = "BRLUSD";
 inline constexpr const char* HelpPageNZDUSD = "NZDUSD";
 inline constexpr const char* HelpPageTAXVAL = "TAXVAL";
 
-// The footer's texts.
-inline constexpr const char* HelpDeskName = "Verdane Helpdesk";
-inline constexpr const char* HelpDeskPhone = "0800 837 263";
-inline constexpr const char* HelpDeskHours = "7:30am-5pm Mon-Fri";
-
-// Which of the footer's three texts show.
-struct THelpFooterLayout {
-    bool NameVisible = true;
-    bool PhoneVisible = true;
-    bool HoursVisible = true;
-};
-// The footer rule: the room is the footer's width less 30; the hours go when the three texts
-// exceed it, the name when the name and the number do. The number always shows.
-THelpFooterLayout HelpFooterLayout(int footerWidth, int nameWidth, int phoneWidth, int hoursWidth);
-
 // The help pane's state: the page shown and the help folder it came from, the looks of its
 // toolbar pairs and the search. The window half shows it in a browser and reports the browser's
 // history and title back; the pane reaches the browser through the two handlers. The message
@@ -47,9 +32,19 @@ public:
     void SetIndexPage(std::string value) { FIndexPage = std::move(value); }
     const std::string& Dir() const { return FDir; }
     void SetDir(std::string value) { FDir = std::move(value); }
-    // The help folder in use: the help module's folder when it holds "index.htm", else the
-    // program folder's "Help".
+    // The help folder in use: the help module's folder when it holds "index.htm", else "Help"
+    // in the installation's data folder.
     const std::string& HelpDir() const { return FHelpDir; }
+
+    // Whether help pages are installed: the help folder holds the index or the page asked for.
+    // Without them the pane shows MissingText in place of a page, and, online, the download.
+    bool PagesInstalled() const { return m_isInstalled; }
+    // The one line that says no help pages are installed and what to do; empty when they are.
+    std::string MissingText() const;
+    bool DownloadVisible() const { return !m_isInstalled && !m_isOffline; }
+    static constexpr const char* DownloadCaption = "Download Help";
+    // Downloads the help from the cloud service and shows the page again.
+    void btnDownloadClick();
 
     // Toolbar looks: true shows the active button of the pair, false its inactive twin.
     bool BackActive() const { return m_isBackActive; }
@@ -85,6 +80,8 @@ private:
     std::string FIndexPage = "index";
     std::string FDir;
     std::string FHelpDir;
+    bool m_isInstalled = false;
+    bool m_isOffline = true;
     bool m_isBackActive = false;
     bool m_isForwardActive = false;
     bool m_isIndexActive = true;

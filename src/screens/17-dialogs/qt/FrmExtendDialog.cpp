@@ -217,7 +217,9 @@ void FrmExtendDialog::showModel() {
     pnlDefine->setVisible(m_model.DefinePage());
     btnSourcePlan->setChecked(!m_model.SourceExternal());
     btnSourceExternal->setChecked(m_model.SourceExternal());
-    btnSelect->setEnabled(m_model.SelectEnabled());
+    // Offline with an empty mirror the selection form has nothing to choose.
+    btnSelect->setEnabled(m_model.SelectEnabled() &&
+                          FrmCloudDialogWidget::SelectionOffersAFile(*FarmData()));
     edtFileName->setEnabled(m_model.FileFieldEnabled());
     btnFileName->setEnabled(m_model.FileFieldEnabled());
     edtFileName->setText(QString::fromStdString(m_model.FileName()));

@@ -10,12 +10,14 @@
 #include "screens/17-dialogs/FBlockArea.h"
 #include "screens/17-dialogs/qt/FrmBlockAreaDialog.h"
 #include "screens/17-dialogs/qt/FrmImportChooseScenarioDialog.h"
+#include "shell/qt/QtFilerDialogs.h"
 
 #include <QBitmap>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -123,6 +125,27 @@ void FrmImportBrakDialog::showList() {
 }
 
 std::optional<std::string> FrmImportBrakDialog::chooseFile() {
+    QMessageBox question(QMessageBox::Question, QString::fromUtf8(TfrmImportBrak::SourceCaption),
+                         QString::fromUtf8(TfrmImportBrak::SourceQuestion), QMessageBox::NoButton,
+                         this);
+    QPushButton* farmFile = question.addButton(QString::fromUtf8(TfrmImportBrak::FarmFileCaption),
+                                               QMessageBox::AcceptRole);
+    farmFile->setObjectName("btnFarmFile");
+    QPushButton* cloudFile = question.addButton(QString::fromUtf8(TfrmImportBrak::CloudFileCaption),
+                                                QMessageBox::AcceptRole);
+    cloudFile->setObjectName("btnCloudFile");
+    cloudFile->setEnabled(FrmCloudDialogWidget::SelectionOffersAFile(*FarmData()));
+    question.addButton(QMessageBox::Cancel);
+    question.setDefaultButton(farmFile);
+    question.exec();
+    if (question.clickedButton() == farmFile) {
+        TQtFilerDialogs dialogs(this);
+        const std::vector<std::string> chosen = dialogs.Open(TfrmImportBrak::SourceDialogOptions());
+        if (chosen.empty()) return std::nullopt;
+        m_model.SetCloudSource("");
+        return chosen.front();
+    }
+    if (question.clickedButton() != cloudFile) return std::nullopt;
     TCloudModel* model = FrmCloudDialogWidget::SelectModel(*FarmData(), this, false);
     if (!model) return std::nullopt;
     m_model.SetCloudSource(model->FarmName());

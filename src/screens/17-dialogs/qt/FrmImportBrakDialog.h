@@ -26,7 +26,8 @@ public:
     // Fills the list from the plain half's items and sets the caption; OK waits for a selection.
     void showList();
 
-    // How the source is chosen: an open dialog for a local farm file unless set.
+    // How the source is chosen, unless set: a question, then a local farm file's open dialog or
+    // the cloud dialog's selection form.
     TfrmImportBrak::ChooseSource ChooseSource;
 
     QListWidget* ListView1 = nullptr;

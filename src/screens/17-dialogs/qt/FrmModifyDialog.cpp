@@ -352,6 +352,9 @@ void FrmModifyWidget::SyncButtons() {
 void FrmModifyWidget::SyncPlot() {
     m_plotSide->setVisible(m_model.PlotVisible);
     PlotPanel1->Plot().AxisTop().SetCaption1(m_model.TopAxisCaption);
+    // Before the paint: the frame paints its axes before the curves are drawn, so a range set
+    // while drawing them would label the axis only from the next paint on.
+    if (m_model.Selected()) PlotPanel1->Plot().AxisLeft().SetMaxValue(m_model.LeftAxisMax());
     SyncButtons();
     PlotPanel1->update();
 }
@@ -359,7 +362,6 @@ void FrmModifyWidget::SyncPlot() {
 void FrmModifyWidget::paintPlot(Canvas& canvas) {
     if (!m_model.Selected()) return;
     TPlotFrame& plot = PlotPanel1->Plot();
-    plot.AxisLeft().SetMaxValue(m_model.LeftAxisMax());
     const int width =
         std::max(1, static_cast<int>(Round(0.5 * static_cast<double>(plot.PixelsPerMm()))));
     for (const TModifyPlotCurve& curve : m_model.PlotCurves()) {

@@ -16,6 +16,7 @@
 #include "platform/rtl/FormatFloat.h"
 #include "screens/17-dialogs/FCoverCalc2.h"
 #include "shell/FrameClassRegistry.h"
+#include "shell/FrameTitle.h"
 
 #include <algorithm>
 

@@ -214,7 +214,8 @@ void TFrameMinCover::DrawChart(Canvas& canvas, const TRect& rect, bool isPrintin
                 TStockPeriod& period = *display.GetPeriod(i);
                 const float x1 = x + static_cast<float>(period.Days());
                 const float cover = MinimumCover(period.Data());
-                plot.DrawPolyBar(x, cover, x1, cover, BarColor, BrushStyle::Solid, i == 0,
+                // A clear style fills the bar in its colour; solid would fill it black.
+                plot.DrawPolyBar(x, cover, x1, cover, BarColor, BrushStyle::Clear, i == 0,
                                  i == count - 1, previous);
                 x = x1;
             }

@@ -193,8 +193,9 @@ void TFrameQuality::DrawChart(Canvas& canvas, const TRect& rect, bool isPrinting
                     TModelPeriod& period = *display.GetPeriod(i);
                     const TPastureData& pasture = period.Data().Pasture();
                     const float x2 = x + static_cast<float>(period.Days());
+                    // A clear style fills the area in its colour; solid would fill it black.
                     plot.DrawPolyBar(x, s.Start(pasture), x2, s.Finish(pasture), s.Color,
-                                     BrushStyle::Solid, i == 0, i == count - 1, previous);
+                                     BrushStyle::Clear, i == 0, i == count - 1, previous);
                     x = x2;
                 }
             }

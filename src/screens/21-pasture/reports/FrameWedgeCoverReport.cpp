@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace verdane {
 
@@ -33,6 +34,8 @@ namespace {
 constexpr TColor WedgeCoverGrey = RGB(128, 128, 128);
 constexpr TColor WedgeCoverHeaderGrey = RGB(224, 224, 224);
 constexpr TColor WedgeCoverMeanColor = RGB(0, 128, 0);
+constexpr float WedgeCoverAxisTop = 3500.0f;
+constexpr float WedgeCoverAxisStep = 500.0f;
 
 const TPlotLegendColumn& wedgeCoverLegendColumn() {
     static const TPlotLegendColumn column{
@@ -87,7 +90,7 @@ TFrameWedgeCoverReport::TFrameWedgeCoverReport() {
     frame.AxisLeft().SetRotateCaptions(true);
     frame.AxisLeft().SetShowGrid(true);
     frame.AxisLeft().SetMinValue(500.0f);
-    frame.AxisLeft().SetMaxValue(3500.0f);
+    frame.AxisLeft().SetMaxValue(WedgeCoverAxisTop);
     frame.AxisBottom().SetShowGrid(true);
 }
 
@@ -173,6 +176,23 @@ void TFrameWedgeCoverReport::DrawChart(Canvas& canvas, const TRect& rect, bool i
     bottom.SetMaxValue(static_cast<float>(range.Days()));
     TFWPaddockList& paddocks = FFeedWedge->Paddocks();
     const std::int32_t start = range.StartDateInt();
+    std::vector<std::vector<TCoverPiece>> lines;
+    float highest = 0;
+    for (int p = 0; p < paddocks.Count(); ++p) {
+        TPaddock* paddock = paddocks.GetPaddock(p)->Paddock;
+        if (!paddock) continue;
+        lines.push_back(PaddockLine(*paddock));
+        for (const TCoverPiece& piece : lines.back())
+            for (const auto& point : piece)
+                if (point.first >= 0 && point.first <= static_cast<float>(range.Days()))
+                    highest = std::max(highest, point.second);
+    }
+    for (std::int32_t i = 0; i < range.Days(); ++i)
+        highest = std::max(highest, paddocks.GetPreCover(start + i));
+    // The axis keeps its 3500 unless a cover of the range lies higher: then the next 500 up, so
+    // that no paddock's line runs off the top.
+    plot.AxisLeft().SetMaxValue(
+        std::max(WedgeCoverAxisTop, std::ceil(highest / WedgeCoverAxisStep) * WedgeCoverAxisStep));
     PaintPlotPicture(
         plot, canvas, rect, rect,
         [&](Canvas& target, const TRect&) {
@@ -182,10 +202,8 @@ void TFrameWedgeCoverReport::DrawChart(Canvas& canvas, const TRect& rect, bool i
                 std::max(1, static_cast<int>(std::lround(0.5 * plot.PixelsPerMm())));
             target.pen().Style = PenStyle::Solid;
             target.pen().Color = PastureStatusColor;
-            for (int p = 0; p < paddocks.Count(); ++p) {
-                TPaddock* paddock = paddocks.GetPaddock(p)->Paddock;
-                if (!paddock) continue;
-                for (const TCoverPiece& piece : PaddockLine(*paddock))
+            for (const std::vector<TCoverPiece>& line : lines)
+                for (const TCoverPiece& piece : line)
                     for (std::size_t i = 0; i < piece.size(); ++i) {
                         const int x = xPixel(piece[i].first);
                         const int y = yPixel(piece[i].second);
@@ -194,7 +212,6 @@ void TFrameWedgeCoverReport::DrawChart(Canvas& canvas, const TRect& rect, bool i
                         else
                             target.lineTo(x, y);
                     }
-            }
             target.pen().Color = WedgeCoverMeanColor;
             for (std::int32_t i = 0; i < range.Days(); ++i) {
                 const float pre = paddocks.GetPreCover(start + i);

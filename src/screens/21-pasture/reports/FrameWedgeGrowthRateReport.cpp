@@ -147,7 +147,9 @@ void TFrameWedgeGrowthRateReport::DrawChart(Canvas& canvas, const TRect& rect, b
             target.pen().Width =
                 std::max(1, static_cast<int>(std::lround(0.5 * plot.PixelsPerMm())));
             target.pen().Style = PenStyle::Solid;
-            target.pen().Color = SeriesColor(1);
+            // The legend's colour: the line was the series colour 1, a green its key does not
+            // show.
+            target.pen().Color = plot.ProcessColor(WedgeGrowthLegendColor);
             std::int32_t count = 0;
             for (int i = 0; i < display.Count(); ++i) {
                 TModelPeriod& period = *display.GetPeriod(i);

@@ -12,6 +12,9 @@
 #include "screens/21-pasture/cover/FrameCover2.h"
 #include "shell/FrameClassRegistry.h"
 #include "shell/FrameTitle.h"
+#include "shell/ShowHide.h"
+
+#include <algorithm>
 
 namespace verdane {
 
@@ -28,6 +31,10 @@ const TFrameDisplayClass& TFrameWedgeMobs::Class() {
 namespace {
 
 constexpr const char* WedgeMobLayout = "WedgeMob";
+// The hosted views' Plot and Table strip, as the performance page counts it.
+constexpr int WedgeMobSubToolBarHeight = 24;
+// The grid's tallest one-row plot: 250 points on the screen's 96 pixels an inch.
+constexpr int WedgeMobTallestPlot = 250 * 96 / 72;
 constexpr int WedgeMobsImage = 16;
 
 [[maybe_unused]] const TFrameDisplayClass& wedgeMobRegistered =
@@ -85,6 +92,21 @@ void TFrameWedgeMob::Refresh() {
         FFrameCover->Refresh();
     else
         FFrameCover->SetSelObject(FPlan);
+}
+
+int TFrameWedgeMob::BottomHeightIn(int height) const {
+    const TFrameCover2a& cover = *FFrameCover;
+    const int coverFixed = cover.HeaderHeight() +
+                           (cover.SubToolBarVisible() ? WedgeMobSubToolBarHeight : 0) +
+                           (cover.Show().Table().Visible() ? cover.TableHeight() : 0);
+    const TFrameDairyIntake1& intake = *FFrameIntake;
+    const int intakeMost = intake.HeaderHeight() +
+                           (intake.Show().Table().Visible() ? intake.TableHeight() : 0) +
+                           (intake.Show().Plot().Visible() ? WedgeMobTallestPlot : 0);
+    int bottom = m_bottomHeight;
+    if (cover.Show().Plot().Visible()) bottom = std::max(bottom, coverFixed + MinCoverPlot);
+    bottom = std::max(bottom, height - intakeMost);
+    return std::clamp(bottom, 0, std::max(height, 0));
 }
 
 void TFrameWedgeMob::Splitter2Moved(int bottomHeight) {

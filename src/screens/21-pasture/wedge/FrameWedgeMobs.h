@@ -37,6 +37,12 @@ public:
     TFrameDairyIntake1& FrameIntake() const { return *FFrameIntake; }
     TFrameCover2a& FrameCover() const { return *FFrameCover; }
     int BottomHeight() const { return m_bottomHeight; }
+    // The height of pnlBottomRight (the cover part) in a right-hand panel that high: the kept
+    // height, but never so low that the cover plot has less than MinCoverPlot pixels beside
+    // its header and table, and never leaving the feeding part more than its header, table and
+    // tallest plot need (the rest would stay an empty band).
+    int BottomHeightIn(int height) const;
+    static constexpr int MinCoverPlot = 160;
     // The hidden name field's text.
     const std::string& NameText() const { return m_nameText; }
     bool NameVisible() const { return false; }

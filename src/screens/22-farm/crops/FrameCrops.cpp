@@ -131,6 +131,8 @@ void TFrameCrops::BindPlot(TPlotFrame* plot) {
         setUpPlot(*plot);
         plot->AxisBottom().Assign(Plot().AxisBottom());
         plot->AxisLeft().Assign(Plot().AxisLeft());
+        // Assign leaves the month settings: a plot bound after the refresh takes them here.
+        if (FCal && FBlock) SetLandMapAxes(*plot, *FCal->Display(), FBlock->Area());
     }
 }
 
@@ -182,12 +184,7 @@ void TFrameCrops::Refresh() {
     if (FSelCrop && crops.IndexOf(FSelCrop) < 0) FSelCrop = nullptr;
     crops.EnsureValidMapPos();
 
-    const TMonthRange& display = *FCal->Display();
-    TPlotAxis& bottom = MapPlot().AxisBottom();
-    bottom.SetStartMonth(display.Start1Month());
-    bottom.SetStartYear(display.Start1Year());
-    bottom.SetMaxValue(static_cast<float>(display.Days()));
-    MapPlot().AxisLeft().SetMaxValue(FBlock->Area());
+    SetLandMapAxes(MapPlot(), *FCal->Display(), FBlock->Area());
     repaintMap();
 
     selChange();
@@ -268,11 +265,7 @@ void TFrameCrops::DrawMapData(RAdudIvaruv&, TReportCellDraw& cell) {
         }
     } restore{m_boundPlot, m_boundPlot, plot, plot.Canvas(), plot.PaintRect()};
     m_boundPlot = nullptr;
-    const TMonthRange& display = *FCal->Display();
-    plot.AxisBottom().SetStartMonth(display.Start1Month());
-    plot.AxisBottom().SetStartYear(display.Start1Year());
-    plot.AxisBottom().SetMaxValue(static_cast<float>(display.Days()));
-    plot.AxisLeft().SetMaxValue(FBlock->Area());
+    SetLandMapAxes(plot, *FCal->Display(), FBlock->Area());
     plot.SetCanvas(cell.Canvas);
     plot.SetPaintRect(cell.AsRect());
     plot.Paint();

@@ -1,7 +1,9 @@
 #include "screens/22-farm/crops/LandMap.h"
 
+#include "Common/Calendar.h"
 #include "land/LandEvent.h"
 #include "plot/PlotAxis.h"
+#include "plot/PlotFrame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +33,16 @@ double landMapWhole(double value) {
 }
 
 }  // namespace
+
+void SetLandMapAxes(TPlotFrame& plot, const TMonthRange& display, float blockArea) {
+    TPlotAxis& bottom = plot.AxisBottom();
+    // Calendar months over days: without true months the axis would take each day for a month.
+    bottom.SetTrueMonths(true);
+    bottom.SetStartMonth(display.Start1Month());
+    bottom.SetStartYear(display.Start1Year());
+    bottom.SetMaxValue(static_cast<float>(display.Days()));
+    plot.AxisLeft().SetMaxValue(blockArea);
+}
 
 TRect CropRect(const TLandEvent& event, const TLandMapScale& scale) {
     const TPlotAxis& bottom = *scale.Bottom;

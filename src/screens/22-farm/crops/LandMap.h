@@ -10,7 +10,9 @@ namespace verdane {
 
 class TLandEvent;
 class TLandEventList;
+class TMonthRange;
 class TPlotAxis;
+class TPlotFrame;
 
 // What a press on the land map does to the event under the pointer: nothing, move its first
 // day, its last day, its top edge, its bottom edge, or the whole event.
@@ -35,6 +37,11 @@ struct TLandMapScale {
     double RunEnd = 0;
     float BlockArea = 0;
 };
+
+// The land map's axes for the display range and the block: the bottom axis counts the
+// range's days and labels them as calendar months (true month lengths, from its first month and
+// year), the left axis runs up to the block's area.
+void SetLandMapAxes(TPlotFrame& plot, const TMonthRange& display, float blockArea);
 
 // The event's rectangle in pixels: from its first day to the day after its last (+1 pixel), and
 // from (block area - MapPos1) down to (block area - MapPos2) (+1 pixel). Day offsets are limited

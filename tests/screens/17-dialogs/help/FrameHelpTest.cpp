@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,15 @@ public:
         hit.Title = "Milk";
         return true;
     }
+    bool DownloadHelp() override {
+        ++downloads;
+        if (onDownload) onDownload();
+        return true;
+    }
     bool offline = false;
     std::vector<std::string> searched;
+    int downloads = 0;
+    std::function<void()> onDownload;
 };
 
 class FrameHelpTest : public ::testing::Test {
@@ -60,6 +68,7 @@ TEST_F(FrameHelpTest, PagesComeFromTheHelpModuleWhenItHoldsTheIndexElseFromThePr
 }
 
 TEST_F(FrameHelpTest, AMissingPageShowsTheIndexWithoutAMessage) {
+    world.write("bin/Help/index.htm", "<html></html>");
     pane.SetHelpPage("no such page");
     EXPECT_EQ(navigated, (std::vector<std::string>{world.programHelpFolder() + "/index.htm"}));
     EXPECT_TRUE(messages.empty());
@@ -67,6 +76,7 @@ TEST_F(FrameHelpTest, AMissingPageShowsTheIndexWithoutAMessage) {
 
 TEST_F(FrameHelpTest, WithEditHelpAMissingPageNamesThePathTried) {
     world.store().SetAsBool("EditHelp", true);
+    world.write("bin/Help/index.htm", "<html></html>");
     pane.SetHelpPage("no such page");
     EXPECT_EQ(messages, (std::vector<std::string>{"not found: " + world.programHelpFolder() +
                                                   "/no such page.htm"}));
@@ -82,6 +92,7 @@ protected:
 };
 
 TEST_F(FrameHelpOutsideTest, OutsideNamesOpenTheirConfiguredWebAddressOnly) {
+    world.write("bin/Help/index.htm", "<html></html>");
     pane.SetHelpPage("TAXVAL");
     EXPECT_EQ(opened, (std::vector<std::string>{"https://tax.example.org/values"}));
     EXPECT_TRUE(navigated.empty());
@@ -92,6 +103,36 @@ TEST_F(FrameHelpOutsideTest, OutsideNamesOpenTheirConfiguredWebAddressOnly) {
     pane.SetHelpPage("taxval");
     EXPECT_EQ(opened.size(), 1u);
     EXPECT_EQ(navigated.size(), 3u);
+}
+
+// No help pages anywhere: the pane shows no page but one line saying so and what to do;
+// online it offers the download, which fetches the help and shows the page.
+TEST_F(FrameHelpTest, WithoutHelpPagesOneLineSaysSoAndOnlineOffersTheDownload) {
+    pane.SetHelpPage("index");
+    EXPECT_FALSE(pane.PagesInstalled());
+    EXPECT_TRUE(navigated.empty());
+    EXPECT_FALSE(pane.DownloadVisible());
+    EXPECT_EQ(pane.MissingText(),
+              "No help pages are installed: they are fetched from the cloud service when the "
+              "program starts online with a cloud account.");
+    pane.btnDownloadClick();
+    EXPECT_TRUE(navigated.empty());
+
+    FakeHelpSearch service;
+    service.onDownload = [this] { world.write("module/index.htm", "<html></html>"); };
+    CloudServicesScope online(service);
+    pane.SetHelpPage("index");
+    EXPECT_TRUE(pane.DownloadVisible());
+    EXPECT_EQ(pane.MissingText(),
+              "No help pages are installed: click \"Download Help\" to fetch them from the cloud "
+              "service.");
+    EXPECT_TRUE(navigated.empty());
+    pane.btnDownloadClick();
+    EXPECT_EQ(service.downloads, 1);
+    EXPECT_TRUE(pane.PagesInstalled());
+    EXPECT_FALSE(pane.DownloadVisible());
+    EXPECT_EQ(pane.MissingText(), "");
+    EXPECT_EQ(navigated, (std::vector<std::string>{world.moduleFolder() + "/index.htm"}));
 }
 
 TEST_F(FrameHelpTest, OfflineHidesTheSearch) {
@@ -153,31 +194,11 @@ TEST_F(FrameHelpTest, HistoryAndTitleChooseTheToolbarLooks) {
         EXPECT_EQ(pane.ForwardActive(), step.forward);
         EXPECT_EQ(pane.IndexActive(), step.index);
     }
+    world.write("bin/Help/index.htm", "<html></html>");
     pane.SetHelpPage("x");
     pane.btnIndexClick();
+    ASSERT_FALSE(navigated.empty());
     EXPECT_EQ(navigated.back(), world.programHelpFolder() + "/index.htm");
-}
-
-TEST(HelpFooter, HoursGoFirstThenTheNameAndTheNumberStays) {
-    struct Case {
-        const char* name;
-        int width;
-        bool nameVisible;
-        bool hoursVisible;
-    };
-    // Texts of 100, 80 and 60 pixels: all need 240 + 30, name and number 180 + 30.
-    const Case cases[] = {{"room for all", 270, true, true},
-                          {"one short of all", 269, true, false},
-                          {"room for name and number", 210, true, false},
-                          {"number only", 209, false, false},
-                          {"very narrow", 10, false, false}};
-    for (const Case& row : cases) {
-        SCOPED_TRACE(row.name);
-        const THelpFooterLayout layout = HelpFooterLayout(row.width, 100, 80, 60);
-        EXPECT_EQ(layout.NameVisible, row.nameVisible);
-        EXPECT_TRUE(layout.PhoneVisible);
-        EXPECT_EQ(layout.HoursVisible, row.hoursVisible);
-    }
 }
 
 }  // namespace

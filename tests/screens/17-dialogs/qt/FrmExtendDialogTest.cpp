@@ -5,6 +5,8 @@
 #include "../../../shell/FVerdaneMainTestSupport.h"
 #include "Common/Calendar.h"
 #include "Common/UndoLog.h"
+#include "cloud/CloudConnect.h"
+#include "cloud/CloudData.h"
 #include "console/UGenerator.h"
 #include "controls/ReportGridWidget.h"
 #include "farm/Farm.h"
@@ -128,6 +130,12 @@ TEST_F(ExtendWindow, TheOtherFilesFieldAsksForAFarmFileOfEveryForm) {
     EXPECT_FALSE(dialog.btnNext->isEnabled());
     // "Select..." chooses a file of the cloud store.
     EXPECT_TRUE(dialog.btnSelect->isEnabled());
+    // Offline with an empty mirror the store has nothing to choose: only the farm file stays.
+    root().Cloud().Connect().SetOffline(true);
+    dialog.btnSourcePlan->click();
+    dialog.btnSourceExternal->click();
+    EXPECT_FALSE(dialog.btnSelect->isEnabled());
+    EXPECT_TRUE(dialog.btnFileName->isEnabled());
 }
 
 TEST_F(ExtendWindow, GoInTheWindowExtendsTheFarmByAYear) {

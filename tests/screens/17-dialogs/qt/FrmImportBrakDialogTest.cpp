@@ -5,6 +5,7 @@
 
 #include "../../../shell/FVerdaneMainTestSupport.h"
 #include "Common/StoreObject.h"
+#include "cloud/CloudConnect.h"
 #include "cloud/CloudData.h"
 #include "cloud/CloudFarm.h"
 #include "cloud/CloudFarmList.h"
@@ -14,6 +15,7 @@
 #include "cloud/forms/FrmCloudDialogWidget.h"
 #include "console/UGenerator.h"
 #include "farm/Blocks.h"
+#include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/PastoralBlockList.h"
@@ -22,10 +24,14 @@
 #include "screens/17-dialogs/qt/FrmImportChooseScenarioDialog.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -130,7 +136,10 @@ TEST_F(ImportWindow, TheToolsMenuOffersImportAndChoosingItListsTheChosenFarmsIte
     answer.setInterval(10);
     QObject::connect(&answer, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (auto* cloud = dynamic_cast<FrmCloudDialogWidget*>(modal)) {
+        if (auto* question = qobject_cast<QMessageBox*>(modal)) {
+            if (auto* cloudFile = question->findChild<QPushButton*>("btnCloudFile"))
+                cloudFile->click();
+        } else if (auto* cloud = dynamic_cast<FrmCloudDialogWidget*>(modal)) {
             if (!cloud->isVisible() || !cloud->OKButton().isEnabled()) return;
             caption = cloud->windowTitle().toStdString();
             cloud->OKButton().click();
@@ -151,6 +160,55 @@ TEST_F(ImportWindow, TheToolsMenuOffersImportAndChoosingItListsTheChosenFarmsIte
     const TPastoralBlockList& blocks = farm.Plan()->Blocks().PastoralList();
     ASSERT_EQ(blocks.Count(), 2);
     EXPECT_EQ(blocks.GetStoreItem(1)->Name(), "Block 2");
+}
+
+// The source may be a farm file on this computer, offline as online: its mobs arrive with their
+// enterprise. The cloud dialog is never shown.
+TEST_F(ImportWindow, ImportFromAFarmFileBringsItsMobsOffline) {
+    makeForm();
+    root().Cloud().Connect().SetOffline(true);
+    TFarm& farm = openSystemTwo();
+    const std::string source = saveSystemThreeWet();
+    const int mobsBefore = farm.Plan()->Enterprises().MobCount();
+    std::string asked;
+    bool isCloudShown = false;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* question = qobject_cast<QMessageBox*>(modal)) {
+            asked = question->windowTitle().toStdString() + ": " + question->text().toStdString();
+            if (auto* farmFile = question->findChild<QPushButton*>("btnFarmFile"))
+                farmFile->click();
+        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            if (!files->isVisible()) return;
+            // Typed as a user types it, the folder first.
+            const QFileInfo chosen(QString::fromStdString(source));
+            files->setDirectory(chosen.absolutePath());
+            if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(chosen.fileName());
+            else
+                files->selectFile(chosen.absoluteFilePath());
+            QMetaObject::invokeMethod(files, "accept");
+        } else if (dynamic_cast<FrmCloudDialogWidget*>(modal)) {
+            isCloudShown = true;
+            modal->close();
+        } else if (auto* list = dynamic_cast<FrmImportBrakDialog*>(modal)) {
+            const Names items = listed(*list->ListView1);
+            for (int i = 0; i < list->ListView1->count(); ++i)
+                if (items[static_cast<std::size_t>(i)] == "Dairy")
+                    list->ListView1->item(i)->setSelected(true);
+            list->btnOK->click();
+            answer.stop();
+        }
+    });
+    answer.start();
+    TMainMenuItem& import = item("itmImport");
+    import.OnClick(import);
+    answer.stop();
+    EXPECT_EQ(asked, std::string("Import From:: ") + TfrmImportBrak::SourceQuestion);
+    EXPECT_FALSE(isCloudShown);
+    EXPECT_GT(farm.Plan()->Enterprises().MobCount(), mobsBefore);
 }
 
 TEST(ImportDestination, OneOfItsTwoButtonsEndsItAndRecordsTheChoice) {

@@ -1,8 +1,10 @@
 // The numbers and stock sale tools reached from the Modify menu on System 2 of 2020, run on their
 // worker thread.
 #include "../../../shell/MainCommandTestSupport.h"
+#include "../../qt/WindowDrawing.h"
 #include "Common/UndoLog.h"
 #include "console/UGenerator.h"
+#include "controls/PlotPanel.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
 #include "farm/General.h"
@@ -12,6 +14,8 @@
 #include "pasture/ModelPeriodListSet.h"
 #include "pasture/PastureSettings.h"
 #include "platform/qt/Fonts.h"
+#include "plot/PlotAxis.h"
+#include "plot/PlotFrame.h"
 #include "screens/17-dialogs/qt/FrmModifyDialog.h"
 #include "shell/MainModifyCommands.h"
 
@@ -23,6 +27,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -121,6 +126,41 @@ TEST_F(StockToolsOnSystem2, TheSellToolListsTheMobsAndAfterGoShowsTheEndText) {
     EXPECT_EQ(help, std::string(feasible ? "The farm is now feasible."
                                          : "The farm is still not feasible.") +
                         " Click OK to keep the changes, or Cancel to undo them.");
+}
+
+// The first plot of a highlighted mob is drawn to that mob's scale: the left axis is labelled
+// up to its range, not the 0 to 120 the plot starts with.
+TEST_F(StockToolsOnSystem2, TheSellToolsFirstPlotIsDrawnToTheMobsScale) {
+    ASSERT_GE(cows, 0);
+    float rangeMax = 0;
+    float axisMax = 0;
+    float highestLabel = 0;
+    openTool([&] { TMainModifyCommands(site).ShowAutoSale(); },
+             [&](FrmModifyWidget& widget) {
+                 TfrmModify& model = widget.Model();
+                 model.ItemIndex = cows;
+                 model.ListView1Click();
+                 widget.SyncList();
+                 WindowDrawingRecorder recorder(widget);
+                 recorder.Grab(true);
+                 rangeMax = model.LeftAxisMax();
+                 TPlotFrame& plot = widget.PlotPanel().Plot();
+                 axisMax = plot.AxisLeft().MaxValue();
+                 const QPoint origin = widget.PlotPanel().mapTo(&widget, QPoint(0, 0));
+                 const int left = origin.x() + plot.PlotRect().Left;
+                 for (const DrawnText& text : recorder.Texts()) {
+                     bool isNumber = false;
+                     const float value = QString::fromStdString(text.text).toFloat(&isNumber);
+                     if (isNumber && text.box.right() < left)
+                         highestLabel = std::max(highestLabel, value);
+                 }
+                 model.btnCancelClick();
+             });
+    ASSERT_NE(opened, nullptr);
+    ASSERT_GT(rangeMax, 120.0f);
+    EXPECT_EQ(axisMax, rangeMax);
+    EXPECT_GT(highestLabel, 0.8f * rangeMax);
+    EXPECT_LE(highestLabel, rangeMax);
 }
 
 TEST_F(StockToolsOnSystem2, TheNumbersCommandOpensTheToolOnTheCurrentPlan) {

@@ -1,6 +1,7 @@
 #include "../WedgeFixture.h"
 #include "../growth/GrowthScreenTestSupport.h"
 #include "Common/Calendar.h"
+#include "grid/cFairReport.h"
 #include "land/FWPaddockList.h"
 #include "land/FeedWedge.h"
 #include "land/PaddockDay.h"
@@ -9,12 +10,17 @@
 #include "pasture/ModelData.h"
 #include "pasture/ModelPeriodListSet.h"
 #include "pasture/PastureModel.h"
+#include "platform/canvas/RecordingCanvas.h"
 #include "platform/rtl/FormatFloat.h"
+#include "plot/PlotAxis.h"
+#include "plot/PlotFrame.h"
 #include "screens/21-pasture/reports/FrameWedgeCoverReport.h"
 #include "screens/21-pasture/reports/FrameWedgeGrowthRateReport.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <set>
 #include <string>
 
 namespace verdane::test {
@@ -125,6 +131,57 @@ TEST_F(WedgeGrowthOnSystem2, TheHighestRateIsTheDisplayRangesHighestModelDay) {
         highest = std::max(highest, days.GetDay(i).GrowthRate2());
     EXPECT_GT(highest, 0.0f);
     EXPECT_FLOAT_EQ(view.HighestGrowthRate(), highest);
+}
+
+// Every paddock's cover line stays under the top of the axis, which rises above its 3500 for
+// System 2's highest covers.
+TEST_F(WedgeGrowthOnSystem2, TheCoverPlotsAxisHoldsEveryPaddocksCover) {
+    TFrameWedgeCoverReport view;
+    view.SetSelObject(&m_farm);
+    RecordingCanvas canvas;
+    view.DrawChart(canvas, {0, 0, 900, 500}, false);
+    const TRect& area = view.Plot().PlotRect();
+    int lines = 0;
+    for (const RecordingCanvas::Call& call : canvas.calls()) {
+        if (call.kind != RecordingCanvas::Kind::Line || call.pen.Width < 2) continue;
+        ++lines;
+        for (const TPoint& point : call.points) EXPECT_GE(point.Y, area.Top);
+    }
+    EXPECT_GT(lines, 1000);
+    EXPECT_GT(view.Plot().AxisLeft().MaxValue(), 3500.0f);
+    EXPECT_EQ(std::fmod(view.Plot().AxisLeft().MaxValue(), 500.0f), 0.0f);
+}
+
+// The growth line is drawn in its legend key's colour.
+TEST_F(WedgeGrowthOnSystem2, TheGrowthLineIsInItsLegendsColour) {
+    TFrameWedgeGrowthRateReport view;
+    view.SetSelObject(&m_farm);
+    RAdudIvaruv& grid = view.FairReport();
+    grid.SetSelGroup(0);
+    grid.SetPanelSize(1200, 800);
+    RecordingCanvas layout;
+    grid.Paint(layout);  // the first paint lays the grid out
+    RecordingCanvas canvas;
+    grid.Paint(canvas);
+    std::set<TColor> keys;
+    std::set<TColor> lines;
+    std::optional<TRect> area;
+    for (const RecordingCanvas::Call& call : canvas.calls()) {
+        if (call.kind == RecordingCanvas::Kind::Mark && call.mark == CanvasMark::LegendKey)
+            keys.insert(call.markColor);
+        if (call.kind == RecordingCanvas::Kind::Mark && call.mark == CanvasMark::PlotArea)
+            area = call.rect;
+        // The series: wide lines inside the plot area (the grid's shadows are wide too).
+        const auto inside = [&](const TPoint& p) {
+            return area && p.X > area->Left && p.X < area->Right && p.Y > area->Top &&
+                   p.Y < area->Bottom;
+        };
+        if (call.kind == RecordingCanvas::Kind::Line && call.pen.Width >= 2 &&
+            inside(call.points[0]) && inside(call.points[1]))
+            lines.insert(call.pen.Color);
+    }
+    EXPECT_EQ(lines, keys);
+    EXPECT_EQ(keys.size(), 1u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "../WedgeFixture.h"
 #include "Common/UndoLog.h"
+#include "Common/VerdanePalette.h"
 #include "farm/Paddock.h"
 #include "farm/Plan.h"
 #include "grid/ReportCell.h"

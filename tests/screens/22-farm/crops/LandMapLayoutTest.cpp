@@ -1,6 +1,7 @@
 // The layout of the two land-map screens: the bottom panel and list sizes kept in the settings
 // store, the Plot/Table switch, the miniature and the list colour.
 #include "../../../platform/ScratchFolder.h"
+#include "Common/Calendar.h"
 #include "Common/SecretStore.h"
 #include "Common/VerdanePalette.h"
 #include "Common/VerdanePersist.h"
@@ -9,6 +10,7 @@
 #include "grid/ReportCell.h"
 #include "grid/cFairReport.h"
 #include "platform/canvas/RecordingCanvas.h"
+#include "plot/PlotAxis.h"
 #include "plot/PlotFrame.h"
 #include "screens/22-farm/crops/FrameCrops.h"
 #include "screens/22-farm/crops/FrameNitrogen.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <type_traits>
 
 namespace verdane::test {
@@ -156,6 +159,40 @@ TYPED_TEST(LandMapLayoutTest, ThePrintedPlotCellDrawsTheMapOnTheCellsCanvas) {
     EXPECT_EQ(&view.MapPlot(), &shown);
     EXPECT_EQ(view.Plot().Canvas(), nullptr);
     view.BindPlot(nullptr);
+}
+
+// The map's time axis counts the display range's days and labels its calendar months once each,
+// on the map's own plot and on a plot bound to the screen before or after its refresh (the feed
+// wedge's detail screen is bound after).
+TYPED_TEST(LandMapLayoutTest, TheTimeAxisLabelsEachDisplayMonthOnce) {
+    for (const char* binding : {"own plot", "bound before", "bound after"}) {
+        SCOPED_TRACE(binding);
+        TypeParam view;
+        TPlotFrame bound;
+        const std::string how = binding;
+        if (how == "bound before") view.BindPlot(&bound);
+        this->show(view);
+        if (how == "bound after") view.BindPlot(&bound);
+        TPlotFrame& plot = how == "own plot" ? view.Plot() : bound;
+        RecordingCanvas canvas;
+        plot.SetCanvas(&canvas);
+        plot.SetPaintRect({0, 0, 1200, 500});
+        plot.Paint();
+        plot.SetCanvas(nullptr);
+        std::string labels;
+        for (const RecordingCanvas::Call& call : canvas.calls())
+            if (call.kind == RecordingCanvas::Kind::Text &&
+                call.points.front().Y > plot.PlotRect().Bottom)
+                labels += call.text;
+        std::string months;
+        const TMonthList& display = this->fixture.north->Cal()->Display()->Months();
+        for (int m = 0; m < display.Count(); ++m)
+            months += "JFMAMJJASOND"[display.GetMonth(m)->Month() - 1];
+        EXPECT_EQ(labels, months);
+        EXPECT_EQ(plot.AxisBottom().MaxValue(),
+                  static_cast<float>(this->fixture.north->Cal()->Display()->Days()));
+        if (how != "own plot") view.BindPlot(nullptr);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "screens/26-monitoring/qt/MonitorCalvingsWidget.h"
 
 #include "../../19-reproduction/MatingTestSupport.h"
+#include "controls/ReportGridWidget.h"
 #include "herd/PlanCalvingYearList.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/qt/Fonts.h"

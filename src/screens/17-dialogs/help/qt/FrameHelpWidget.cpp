@@ -1,5 +1,6 @@
 #include "screens/17-dialogs/help/qt/FrameHelpWidget.h"
 
+#include "Common/Helpdesk.h"
 #include "platform/input/InputEvents.h"
 #include "platform/notify/Notify.h"
 #include "platform/rtl/Error.h"
@@ -10,11 +11,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace verdane {
@@ -84,18 +87,33 @@ TFrameHelpWidget::TFrameHelpWidget(QWidget* parent) : QWidget(parent) {
     m_browser->setOpenExternalLinks(true);
     column->addWidget(m_browser, 1);
 
+    // In the browser's place while no help pages are installed.
+    m_pnlMissing = new QWidget(this);
+    m_pnlMissing->setObjectName("pnlMissing");
+    auto* missing = new QVBoxLayout(m_pnlMissing);
+    m_lblMissing = new QLabel(m_pnlMissing);
+    m_lblMissing->setObjectName("lblMissing");
+    m_lblMissing->setWordWrap(true);
+    missing->addWidget(m_lblMissing);
+    m_btnDownload = new QPushButton(QString::fromLatin1(TFrameHelp::DownloadCaption), m_pnlMissing);
+    m_btnDownload->setObjectName("btnDownload");
+    missing->addWidget(m_btnDownload, 0, Qt::AlignLeft);
+    missing->addStretch(1);
+    column->addWidget(m_pnlMissing, 1);
+    m_pnlMissing->setVisible(false);
+
     m_footer = new QWidget(this);
     m_footer->setObjectName("pnlFooter");
     auto* footer = new QHBoxLayout(m_footer);
     footer->setContentsMargins(4, 2, 4, 2);
-    m_lblName = new QLabel(QString::fromLatin1(HelpDeskName), m_footer);
-    m_lblPhone = new QLabel(QString::fromLatin1(HelpDeskPhone), m_footer);
-    m_lblHours = new QLabel(QString::fromLatin1(HelpDeskHours), m_footer);
-    footer->addWidget(m_lblName);
-    footer->addWidget(m_lblPhone);
-    footer->addWidget(m_lblHours);
+    // The one helpdesk line of the settings; no footer without one.
+    const QString helpdesk = QString::fromStdString(HelpdeskLine());
+    m_lblHelpDesk = new QLabel(helpdesk, m_footer);
+    m_lblHelpDesk->setObjectName("lblHelpDesk");
+    footer->addWidget(m_lblHelpDesk);
     footer->addStretch(1);
     column->addWidget(m_footer);
+    m_footer->setVisible(!helpdesk.isEmpty());
 
     m_frame.Navigate = [this](const std::string& path) {
         const QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
@@ -116,6 +134,14 @@ TFrameHelpWidget::TFrameHelpWidget(QWidget* parent) : QWidget(parent) {
             [this](bool on) { commandStateChange(TFrameHelp::NavigateForward, on); });
     connect(m_browser, &QTextBrowser::sourceChanged, this,
             [this](const QUrl&) { commandStateChange(0, false); });
+    connect(m_btnDownload, &QPushButton::clicked, this, [this] {
+        try {
+            m_frame.btnDownloadClick();
+        } catch (const Error& error) {
+            NotifyHandler::Message(error.what());
+        }
+        syncLooks();
+    });
     connect(m_btnBack, &QToolButton::clicked, m_browser, &QTextBrowser::backward);
     connect(m_btnForward, &QToolButton::clicked, m_browser, &QTextBrowser::forward);
     for (QToolButton* index : {m_btnIndex, m_btnIndexOff})
@@ -178,6 +204,11 @@ void TFrameHelpWidget::commandStateChange(int command, bool enabled) {
 }
 
 void TFrameHelpWidget::syncLooks() {
+    const bool isInstalled = m_frame.PagesInstalled();
+    m_browser->setVisible(isInstalled);
+    m_pnlMissing->setVisible(!isInstalled);
+    m_lblMissing->setText(QString::fromStdString(m_frame.MissingText()));
+    m_btnDownload->setVisible(m_frame.DownloadVisible());
     m_btnBack->setVisible(m_frame.BackActive());
     m_btnBackOff->setVisible(!m_frame.BackActive());
     m_btnForward->setVisible(m_frame.ForwardActive());
@@ -194,15 +225,12 @@ void TFrameHelpWidget::resizeEvent(QResizeEvent* event) {
     FrameResize();
 }
 
+// A line wider than the pane is cut with an ellipsis; the whole line is the tool tip.
 void TFrameHelpWidget::FrameResize() {
+    const QString line = QString::fromStdString(HelpdeskLine());
     const QFontMetrics metrics(m_footer->font());
-    const THelpFooterLayout layout =
-        HelpFooterLayout(width(), metrics.horizontalAdvance(m_lblName->text()),
-                         metrics.horizontalAdvance(m_lblPhone->text()),
-                         metrics.horizontalAdvance(m_lblHours->text()));
-    m_lblName->setVisible(layout.NameVisible);
-    m_lblPhone->setVisible(layout.PhoneVisible);
-    m_lblHours->setVisible(layout.HoursVisible);
+    m_lblHelpDesk->setText(metrics.elidedText(line, Qt::ElideRight, std::max(0, width() - 30)));
+    m_lblHelpDesk->setToolTip(line);
 }
 
 }  // namespace verdane

@@ -9,6 +9,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTextBrowser;
 class QToolButton;
 
@@ -45,9 +46,10 @@ public:
     QToolButton& btnSearch() const { return *m_btnSearch; }
     QToolButton& btnSearchOff() const { return *m_btnSearchOff; }
     QToolButton& btnClose() const { return *m_btnClose; }
-    QLabel& lblHelpDesk() const { return *m_lblName; }
-    QLabel& lblPhone() const { return *m_lblPhone; }
-    QLabel& lblHours() const { return *m_lblHours; }
+    QLabel& lblHelpDesk() const { return *m_lblHelpDesk; }
+    QWidget& pnlFooter() const { return *m_footer; }
+    QLabel& lblMissing() const { return *m_lblMissing; }
+    QPushButton& btnDownload() const { return *m_btnDownload; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -72,9 +74,10 @@ private:
     QToolButton* m_btnSearchOff;
     QToolButton* m_btnClose;
     QWidget* m_footer;
-    QLabel* m_lblName;
-    QLabel* m_lblPhone;
-    QLabel* m_lblHours;
+    QLabel* m_lblHelpDesk;
+    QWidget* m_pnlMissing;
+    QLabel* m_lblMissing;
+    QPushButton* m_btnDownload;
 };
 
 }  // namespace verdane

@@ -1,5 +1,6 @@
 #include "screens/17-dialogs/help/qt/FrmHelpDialog.h"
 
+#include "Common/Helpdesk.h"
 #include "Common/VerdanePersist.h"
 #include "controls/MenuPanelWidget.h"
 #include "controls/PersistedWidgetWindow.h"
@@ -90,11 +91,13 @@ TfrmHelpDialog::TfrmHelpDialog(QWidget* parent) : QDialog(parent) {
     footer->setObjectName("pnlFooter");
     helpDialogFill(*footer, TfrmHelp::PanelColor);
     auto* footerRow = new QHBoxLayout(footer);
-    footerRow->addWidget(new QLabel(QString::fromLatin1(HelpDeskName), footer));
-    footerRow->addWidget(new QLabel(QString::fromLatin1(HelpDeskPhone), footer));
-    footerRow->addWidget(new QLabel("7:30am-5:00pm Mon-Fri", footer));
+    const QString helpdesk = QString::fromStdString(HelpdeskLine());
+    auto* helpdeskLabel = new QLabel(helpdesk, footer);
+    helpdeskLabel->setObjectName("lblHelpDesk");
+    footerRow->addWidget(helpdeskLabel);
     footerRow->addStretch(1);
     column->addWidget(footer);
+    footer->setVisible(!helpdesk.isEmpty());
 
     PersistedWidgetWindow layout(*this);
     VerdanePersist().LoadForm(layout, TfrmHelp::LayoutName);

@@ -1,15 +1,18 @@
 #include "screens/21-pasture/wedge/qt/FrameWedgeGrazingWidget.h"
 
 #include "controls/PanelWidget.h"
+#include "controls/ReportGridWidget.h"
 #include "screens/20-dairy/FrameDairyIntake.h"
 #include "screens/21-pasture/cover/FrameCover2.h"
 #include "screens/21-pasture/wedge/FrameWedgeGrazings.h"
 #include "screens/21-pasture/wedge/FrameWedgeMobs.h"
+#include "shell/qt/FrameReportWidget.h"
 #include "shell/qt/FrameWidgetRegistry.h"
 
 #include <QList>
 #include <QResizeEvent>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -75,6 +78,15 @@ FrameWedgeMobWidget::FrameWedgeMobWidget(HeldView view, QWidget* parent)
     Splitter2->addWidget(pnlTopRight);
     Splitter2->addWidget(pnlBottomRight);
     Splitter2->setStretchFactor(0, 1);
+    Splitter2->installEventFilter(this);
+    // The grids measure their tables as they paint: a paint may change what the parts need.
+    for (FrameDisplayWidget* part : {FrameIntake, FrameCover})
+        if (auto* report = dynamic_cast<FrameReportWidget*>(part)) {
+            m_grids.push_back(&report->FairReport());
+            for (QWidget* inner : report->FairReport().findChildren<QWidget*>())
+                m_grids.push_back(inner);
+        }
+    for (QWidget* grid : m_grids) grid->installEventFilter(this);
     QObject::connect(Splitter2, &QSplitter::splitterMoved, this, [this](int, int) {
         const QList<int> sizes = Splitter2->sizes();
         if (sizes.size() > 1) Page().Splitter2Moved(sizes[1]);
@@ -87,14 +99,23 @@ TFrameWedgeMob& FrameWedgeMobWidget::Page() const {
     return static_cast<TFrameWedgeMob&>(View());
 }
 
-void FrameWedgeMobWidget::resizeEvent(QResizeEvent* event) {
-    FrameDisplayWidget::resizeEvent(event);
-    showModel();
+FrameWedgeMobWidget::~FrameWedgeMobWidget() {
+    for (QWidget* grid : m_grids) grid->removeEventFilter(this);
+}
+
+bool FrameWedgeMobWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Splitter2 && event->type() == QEvent::Resize) showModel();
+    if (event->type() == QEvent::Paint &&
+        std::find(m_grids.begin(), m_grids.end(), watched) != m_grids.end())
+        QTimer::singleShot(0, this, [this] { showModel(); });
+    return FrameDisplayWidget::eventFilter(watched, event);
 }
 
 void FrameWedgeMobWidget::showModel() {
-    const int total = std::max(Splitter2->height(), Page().BottomHeight());
-    Splitter2->setSizes({total - Page().BottomHeight(), Page().BottomHeight()});
+    const int total = Splitter2->height();
+    const int bottom = Page().BottomHeightIn(total);
+    const QList<int> sizes{total - bottom, bottom};
+    if (Splitter2->sizes() != sizes) Splitter2->setSizes(sizes);
 }
 
 }  // namespace verdane

@@ -2,6 +2,8 @@
 
 #include "shell/qt/FrameDisplayWidget.h"
 
+#include <vector>
+
 class QSplitter;
 class QWidget;
 
@@ -35,6 +37,7 @@ class FrameWedgeMobWidget : public FrameDisplayWidget {
 public:
     // The view must be a TFrameWedgeMob.
     explicit FrameWedgeMobWidget(HeldView view, QWidget* parent = nullptr);
+    ~FrameWedgeMobWidget() override;
 
     TFrameWedgeMob& Page() const;
     void showModel();
@@ -46,8 +49,13 @@ public:
     FrameDisplayWidget* FrameCover;
 
 protected:
-    // pnlBottomRight keeps its height; pnlTopRight takes the rest.
-    void resizeEvent(QResizeEvent* event) override;
+    // pnlBottomRight takes the page's height for it (BottomHeightIn) whenever the splitter's
+    // own height changes, which its layout sets after the widget's; pnlTopRight the rest.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The hosted views' grids and the widgets they paint through.
+    std::vector<QWidget*> m_grids;
 };
 
 }  // namespace verdane

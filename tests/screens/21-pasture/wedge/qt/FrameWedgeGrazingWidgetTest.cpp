@@ -1,6 +1,7 @@
 #include "screens/21-pasture/wedge/qt/FrameWedgeGrazingWidget.h"
 
 #include "../../../../farm/FarmTestSupport.h"
+#include "../../../qt/WindowDrawing.h"
 #include "../../WedgeFixture.h"
 #include "controls/PanelButtonWidget.h"
 #include "grid/cFairReport.h"
@@ -8,6 +9,7 @@
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/qt/Fonts.h"
 #include "screens/20-dairy/FrameDairyIntake.h"
+#include "screens/21-pasture/cover/FrameCover2.h"
 #include "screens/21-pasture/wedge/FrameWedgeGrazings.h"
 #include "screens/21-pasture/wedge/FrameWedgeMobs.h"
 #include "screens/21-pasture/wedge/qt/FrameWedgeBaseWidget.h"
@@ -89,7 +91,7 @@ TEST_F(WedgeGrazingWidgets, MobsPageShowsNewMobAndTheIntakeAboveTheCover) {
     EXPECT_TRUE(detail->FrameIntake->isVisible());
     EXPECT_TRUE(detail->FrameCover->isVisible());
     EXPECT_LT(detail->pnlTopRight->y(), detail->pnlBottomRight->y());
-    EXPECT_EQ(detail->pnlBottomRight->height(), TFrameWedgeMob::DefaultBottomHeight);
+    EXPECT_GE(detail->pnlBottomRight->height(), TFrameWedgeMob::DefaultBottomHeight);
     TFrameDairyIntake1& intake = detail->Page().FrameIntake();
     bool anyCaption = false;
     for (int group = 0; group < intake.FairReport().GroupCount(); ++group) {
@@ -98,6 +100,44 @@ TEST_F(WedgeGrazingWidgets, MobsPageShowsNewMobAndTheIntakeAboveTheCover) {
             if (call.kind == RecordingCanvas::Kind::Text && !call.text.empty()) anyCaption = true;
     }
     EXPECT_TRUE(anyCaption);
+}
+
+// In a tall window the cover part takes what the feeding part cannot use, so that no empty band
+// stays under the feeding table; in a low one the cover plot keeps its least room.
+TEST_F(WedgeGrazingWidgets, TheCoverPartTakesTheRoomTheFeedingPartLeaves) {
+    for (const int height : {1000, 560}) {
+        SCOPED_TRACE(height);
+        auto model = std::make_unique<TFrameWedgeMobs>();
+        TFrameWedgeMobs& page = *model;
+        std::unique_ptr<FrameDisplayWidget> widget(MakeFrameWidget(std::move(model)));
+        widget->resize(1200, height);
+        page.SetSelObject(&fixture.home());
+        widget->show();
+        for (int round = 0; round < 5; ++round) QApplication::processEvents();
+        auto* detail = dynamic_cast<FrameWedgeMobWidget*>(
+            dynamic_cast<FrameWedgeBaseWidget&>(*widget).DetailWidget());
+        ASSERT_NE(detail, nullptr);
+        WindowDrawingRecorder recorder(*widget);
+        recorder.Grab();
+        const TFrameWedgeMob& mob = detail->Page();
+        const TFrameCover2a& cover = mob.FrameCover();
+        const TFrameDairyIntake1& intake = mob.FrameIntake();
+        ASSERT_GT(intake.TableHeight(), 0);
+        ASSERT_GT(cover.TableHeight(), 0);
+        // The feeding part: its header, table and tallest plot at most.
+        EXPECT_LE(detail->pnlTopRight->height(),
+                  intake.HeaderHeight() + intake.TableHeight() + 250 * 96 / 72);
+        // The cover plot: its area under the feeding part's, and not squashed.
+        const QRect bottom(detail->pnlBottomRight->mapTo(widget.get(), QPoint(0, 0)),
+                           detail->pnlBottomRight->size());
+        int coverPlot = 0;
+        for (const DrawnMark& mark : recorder.Marks())
+            if (mark.kind == CanvasMark::PlotArea && bottom.contains(mark.box.center()))
+                coverPlot = mark.box.height();
+        EXPECT_GE(coverPlot, TFrameWedgeMob::MinCoverPlot - 60);
+        EXPECT_GE(bottom.height(),
+                  cover.HeaderHeight() + cover.TableHeight() + TFrameWedgeMob::MinCoverPlot);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "../../WedgeFixture.h"
 #include "controls/PanelButtonWidget.h"
 #include "controls/PanelWidget.h"
+#include "controls/ReportGridWidget.h"
 #include "controls/model/CustomPanel.h"
 #include "controls/model/PanelButton.h"
 #include "controls/model/PopupMenuModel.h"

@@ -1,0 +1,1 @@
+// The source of the targets that build the test programs' precompiled headers.
