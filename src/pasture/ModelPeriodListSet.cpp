@@ -485,6 +485,7 @@ TModelPeriodSet& TModelPeriodList::matchWithoutSplitting(std::int32_t start, std
                                                          bool firstTime) {
     EnsureFilled();
     FTempSet->Clear();
+    FTempSet->SetDays(0);
     m_matchCuts.clear();
     const int count = GetItemCount();
     if (firstTime || m_matchCursor >= count) m_matchCursor = 0;
