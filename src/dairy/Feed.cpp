@@ -571,13 +571,8 @@ bool TFeed::IsInUse() const {
     TFarm* farm = owningFarm();
     if (!farm) return false;
     TPlanList& plans = farm->Plans();
-    // The feeding is worked out first: the supplements of the calves' milk and meal are made
-    // by it, after the herd has run.
-    for (int p = 0; p < plans.Count(); ++p) {
-        TSupplementList& supplements = plans.GetPlan(p)->Supps();
-        supplements.UpdateDairyFeeding();
-        if (supplements.GetInUse(*this)) return true;
-    }
+    for (int p = 0; p < plans.Count(); ++p)
+        if (plans.GetPlan(p)->Supps().GetInUse(*this)) return true;
     const auto feedsOnThis = [this](TMob& mob) {
         auto* dairy = dynamic_cast<TDairy*>(&mob);
         return dairy && dairy->Intake().Using(this);
