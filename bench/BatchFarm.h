@@ -4,7 +4,7 @@
 // farm's ten pastoral blocks (growth rates, crops, nitrogen, covers, a cover target, maize and
 // barley) with the cluster benchmark's linked herd of 200 cows in place of its stand-in mobs, the
 // cows fed maize in late summer. A variant number moves the growth rate and the block area so
-// that the farms of a batch differ.
+// that the farms of a batch differ; the large farm of the page benchmark has 400 blocks.
 #include "../tests/farm/PlanResultsFarm.h"
 #include "../tests/herd/LinkedHerd.h"
 #include "dairy/DairyIntake.h"
@@ -17,11 +17,12 @@
 
 namespace verdane::bench {
 
-inline void BuildBatchFarm(TFarmData& root, TFarm& farm, int seasons, int variant) {
+inline void BuildBatchFarm(TFarmData& root, TFarm& farm, int seasons, int variant,
+                           int blocks = 10) {
     farm.SetName("Batch " + std::to_string(variant + 1));
     test::PlanResultsLayout layout;
     layout.months = 12 * seasons;
-    layout.blocks = 10;
+    layout.blocks = blocks;
     layout.blockArea = 18.0f + static_cast<float>(variant % 4);
     layout.growth = 40.0f + 2.5f * static_cast<float>(variant % 5);
     layout.herd = false;

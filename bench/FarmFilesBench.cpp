@@ -1,7 +1,14 @@
-// Opening and saving whole farms in every stored form, at 50 and 400 pastoral blocks. Each result
-// carries "s/MB": seconds per megabyte of the form's body (the unzipped bytes). Compare the two
+// Opening and saving whole farms in every stored form, at 50, 400 and 800 pastoral blocks. Each
+// result carries "s/MB": seconds per megabyte of the form's body (the unzipped bytes). Compare the
 // sizes of one form (linear is equal figures), the forms with each other, and the zipped tagged
 // form with plain zlib on the same body; not absolute times.
+// BM_OpenRatios/<form> gives those comparisons as ratios taken in one run: each round opens the
+// form's file at every size and inflates the form's body of that size with zlib, in turns, and the
+// ratios of the round are kept; the least and the median over the rounds are reported. open_400_50
+// is the 400-block open over the 50-block one (8 is linear), open_800_400 the 800 over the 400 (2
+// is linear) and inflate_to_open_N zlib's inflate of the form's N-block body (the file's bytes,
+// unzipped) over the open of its file (1 would be as fast as zlib).
+#include "ThreadClock.h"
 #include "farm/Blocks.h"
 #include "farm/Farm.h"
 #include "farm/Paddock.h"
@@ -15,9 +22,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -92,7 +101,23 @@ struct Fixture {
     std::map<Form, std::string> unavailable;
     std::map<Form, std::string> paths;
     std::vector<std::uint8_t> taggedBody;
+    // The body of each unzipped form, which its zipped form zips.
+    std::map<Form, std::vector<std::uint8_t>> bodies;
 };
+
+// The unzipped form a form's file holds.
+Form bodyForm(Form form) {
+    switch (form) {
+        case Form::ZippedTagged:
+            return Form::Tagged;
+        case Form::ZippedJSON:
+            return Form::JSON;
+        case Form::ZippedLegacy:
+            return Form::Legacy;
+        default:
+            return form;
+    }
+}
 
 std::string scratchFolder() {
     static const std::string folder = [] {
@@ -115,6 +140,7 @@ Fixture& fixture(int blocks) {
         try {
             const Saved body = save(*f.farm, form);
             f.bodySizes[form] = body.bodySize;
+            f.bodies[form] = body.file;
             if (form == Form::Tagged) f.taggedBody = body.file;
         } catch (const std::exception& error) {
             // A form that cannot be saved yet (legacy bodies of classes still to be built).
@@ -150,6 +176,17 @@ void saveOnce(TFarm& farm, Form form) {
     benchmark::DoNotOptimize(saved.file.data());
 }
 
+// The file of the form at the size, written once.
+const std::string& formFile(Fixture& f, int blocks, Form form) {
+    std::string& path = f.paths[form];
+    if (path.empty()) {
+        path = scratchFolder() + "/farm" + std::to_string(blocks) + "-" +
+               std::to_string(static_cast<int>(form));
+        WriteFileAtomically(path, save(*f.farm, form).file);
+    }
+    return path;
+}
+
 void BM_Save(benchmark::State& state, Form form) {
     Fixture& f = fixture(static_cast<int>(state.range(0)));
     if (!f.bodySizes.count(form)) {
@@ -166,12 +203,7 @@ void BM_Open(benchmark::State& state, Form form) {
         state.SkipWithError(f.unavailable[form].c_str());
         return;
     }
-    std::string& path = f.paths[form];
-    if (path.empty()) {
-        path = scratchFolder() + "/farm" + std::to_string(state.range(0)) + "-" +
-               std::to_string(static_cast<int>(form));
-        WriteFileAtomically(path, save(*f.farm, form).file);
-    }
+    const std::string& path = formFile(f, static_cast<int>(state.range(0)), form);
     for (auto _ : state) {
         auto farm = std::make_unique<TFarm>(nullptr);
         farm->LoadFromFile(path);
@@ -214,7 +246,75 @@ void BM_Inflate(benchmark::State& state) {
 }
 
 void sizes(benchmark::internal::Benchmark* b) {
-    b->Arg(50)->Arg(400)->Unit(benchmark::kMillisecond);
+    b->Arg(50)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);
+}
+
+// Processor seconds of the work on this thread: the machine's load counts no more than it must.
+double workSeconds(const std::function<void()>& work) {
+    const double start = ThreadSeconds();
+    work();
+    return ThreadSeconds() - start;
+}
+
+// Seconds of the fastest of `tries` opens of the file (the farm freed untimed).
+double openSeconds(const std::string& path, int tries) {
+    double best = 0.0;
+    for (int i = 0; i < tries; ++i) {
+        auto farm = std::make_unique<TFarm>(nullptr);
+        const double took = workSeconds([&] { farm->LoadFromFile(path); });
+        farm.reset();
+        if (i == 0 || took < best) best = took;
+    }
+    return best;
+}
+
+// Seconds of the fastest of `tries` inflates of a body.
+double inflateSeconds(const std::vector<std::uint8_t>& body, int tries) {
+    std::vector<std::uint8_t> packed(compressBound(body.size()));
+    uLongf packedSize = packed.size();
+    compress2(packed.data(), &packedSize, body.data(), body.size(), Z_DEFAULT_COMPRESSION);
+    std::vector<std::uint8_t> out(body.size());
+    double best = 0.0;
+    for (int i = 0; i < tries; ++i) {
+        uLongf size = out.size();
+        const double took =
+            workSeconds([&] { uncompress(out.data(), &size, packed.data(), packedSize); });
+        benchmark::DoNotOptimize(out.data());
+        if (i == 0 || took < best) best = took;
+    }
+    return best;
+}
+
+void BM_OpenRatios(benchmark::State& state, Form form) {
+    constexpr int Sizes[] = {50, 400, 800};
+    constexpr int Rounds = 5;
+    for (const int blocks : Sizes)
+        if (!fixture(blocks).bodySizes.count(form)) {
+            state.SkipWithError(fixture(blocks).unavailable[form].c_str());
+            return;
+        }
+    std::map<std::string, std::vector<double>> ratios;
+    for (auto _ : state) {
+        for (int round = 0; round < Rounds; ++round) {
+            std::map<int, double> open;
+            for (const int blocks : Sizes) {
+                Fixture& f = fixture(blocks);
+                // Small farms open in a few milliseconds: the best of several opens each.
+                const int tries = blocks == 50 ? 5 : 2;
+                open[blocks] = openSeconds(formFile(f, blocks, form), tries);
+                const double inflate = inflateSeconds(f.bodies.at(bodyForm(form)), tries);
+                ratios["inflate_to_open_" + std::to_string(blocks)].push_back(inflate /
+                                                                              open[blocks]);
+            }
+            ratios["open_400_50"].push_back(open[400] / open[50]);
+            ratios["open_800_400"].push_back(open[800] / open[400]);
+        }
+    }
+    for (auto& [name, values] : ratios) {
+        std::sort(values.begin(), values.end());
+        state.counters[name + "_min"] = values.front();
+        state.counters[name + "_median"] = values[values.size() / 2];
+    }
 }
 
 BENCHMARK_CAPTURE(BM_Save, Tagged, Form::Tagged)->Apply(sizes);
@@ -233,5 +333,17 @@ BENCHMARK_CAPTURE(BM_Open, ZippedLegacy, Form::ZippedLegacy)->Apply(sizes);
 BENCHMARK_CAPTURE(BM_Deflate, DefaultLevel, Z_DEFAULT_COMPRESSION)->Apply(sizes);
 BENCHMARK_CAPTURE(BM_Deflate, BestLevel, Z_BEST_COMPRESSION)->Apply(sizes);
 BENCHMARK(BM_Inflate)->Apply(sizes);
+BENCHMARK_CAPTURE(BM_OpenRatios, Tagged, Form::Tagged)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_OpenRatios, ZippedTagged, Form::ZippedTagged)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_OpenRatios, JSON, Form::JSON)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_OpenRatios, ZippedJSON, Form::ZippedJSON)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_OpenRatios, Legacy, Form::Legacy)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_OpenRatios, ZippedLegacy, Form::ZippedLegacy)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 }  // namespace

@@ -8,8 +8,12 @@
 // day periods that the later fills reuse.
 // Each also reports the first run of a fresh farm (first_us_per_block_day), built and run in a
 // forked child: what a user who opens a farm waits for, not a rerun in a warm heap.
+// BM_MultiBlockFirstRuns takes the per-block model's first runs alone, of one season and of ten
+// on 10 blocks, in turns, five rounds: the least and the median processor time per block-day of
+// each.
 #include "../tests/pasture/PastureModelFixture.h"
 #include "FirstRun.h"
+#include "ThreadClock.h"
 #include "pasture/PastureSettings.h"
 
 #include <benchmark/benchmark.h>
@@ -17,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <vector>
 
 namespace {
 
@@ -167,5 +172,37 @@ void BM_MultiBlockHundredToTenBlocks(benchmark::State& state) {
     state.counters["ratio"] = hundredCost / tenCost;
 }
 BENCHMARK(BM_MultiBlockHundredToTenBlocks)->Unit(benchmark::kMillisecond);
+
+// Processor seconds (the thread's, its page faults included) per block-day of the first per-block
+// run of a fresh farm of the layout, in a child: on a loaded machine the wall time counts the
+// other processes too.
+double firstBlockRunProcessorCost(const PastureFarmSpec& layout) {
+    return bench::InFreshChild([layout] {
+        PastureSettingsGuard settings;
+        PastureFarm farm(layout);
+        const auto days = static_cast<double>(farm.runEnd() - farm.runStart() + 1);
+        const double start = ThreadSeconds();
+        farm.blocks.front()->ModelPeriods().EnsureFilled();
+        return (ThreadSeconds() - start) / (days * layout.blocks);
+    });
+}
+
+void BM_MultiBlockFirstRuns(benchmark::State& state) {
+    PastureSettingsGuard settings;
+    constexpr int Rounds = 5;
+    std::vector<double> one;
+    std::vector<double> ten;
+    for (auto _ : state)
+        for (int round = 0; round < Rounds; ++round) {
+            one.push_back(firstBlockRunProcessorCost(seasons(1)));
+            ten.push_back(firstBlockRunProcessorCost(seasons(10)));
+        }
+    for (auto* costs : {&one, &ten}) std::sort(costs->begin(), costs->end());
+    state.counters["first_us_per_block_day_1_min"] = one.front() * 1e6;
+    state.counters["first_us_per_block_day_1_median"] = one[one.size() / 2] * 1e6;
+    state.counters["first_us_per_block_day_10_min"] = ten.front() * 1e6;
+    state.counters["first_us_per_block_day_10_median"] = ten[ten.size() / 2] * 1e6;
+}
+BENCHMARK(BM_MultiBlockFirstRuns)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -16,13 +16,30 @@ const ClassInfo& ClassRegistry::Add(ClassInfo info) {
     if (info.XMLTag.empty())
         info.XMLTag = !info.Name.empty() && info.Name[0] == 'T' ? info.Name.substr(1) : info.Name;
     m_classes.push_back(std::make_unique<ClassInfo>(std::move(info)));
-    return *m_classes.back();
+    const ClassInfo& added = *m_classes.back();
+    m_byName.emplace(added.Name, &added);
+    return added;
 }
 
 const ClassInfo* ClassRegistry::Find(std::string_view name) const {
-    for (const auto& info : m_classes)
-        if (info->Name == name) return info.get();
-    return nullptr;
+    const auto found = m_byName.find(name);
+    return found == m_byName.end() ? nullptr : found->second;
+}
+
+const ClassInfo& RegisterClassInfo(std::string_view name,
+                                   std::unique_ptr<TUndoObject> (*create)(TUndoObject* parent),
+                                   const ChildTable& (*table)(), char typeCode,
+                                   std::uint8_t listCode, std::string_view xmlTag,
+                                   const std::type_info& type) {
+    ClassInfo info;
+    info.Name = std::string(name);
+    info.Create = create;
+    info.Table = table;
+    info.TypeCode = typeCode;
+    info.ListCode = listCode;
+    info.XMLTag = std::string(xmlTag);
+    info.Type = &type;
+    return ClassRegistry::Instance().Add(std::move(info));
 }
 
 const ClassInfo* ClassRegistry::FindByType(const std::type_info& type) const {

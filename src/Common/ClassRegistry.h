@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace verdane {
@@ -39,6 +40,8 @@ public:
 
 private:
     std::vector<std::unique_ptr<ClassInfo>> m_classes;
+    // By name, for the refusal of a second registration and Find.
+    std::unordered_map<std::string_view, const ClassInfo*> m_byName;
 };
 
 // The registered name of an object's class, or "TUndoObject" for an unregistered class.
@@ -51,20 +54,24 @@ std::unique_ptr<TUndoObject> CreateInstance(TUndoObject* parent) {
     return std::make_unique<T>(parent);
 }
 
+// What RegisterClass registers, made and added out of line.
+const ClassInfo& RegisterClassInfo(std::string_view name,
+                                   std::unique_ptr<TUndoObject> (*create)(TUndoObject* parent),
+                                   const ChildTable& (*table)(), char typeCode,
+                                   std::uint8_t listCode, std::string_view xmlTag,
+                                   const std::type_info& type);
+
 // Registers T under its name, e.g. `const ClassInfo& TUndoInteger::Info =
-// RegisterClass<TUndoInteger>("TUndoInteger");` in the class's source file.
+// RegisterClass<TUndoInteger>("TUndoInteger");` in the class's source file. Inlined into the
+// file's static initialiser, so that the program's start runs the registrations' code in one
+// place rather than a function of each class's own, spread over the whole program.
 template <class T>
-const ClassInfo& RegisterClass(std::string name, char typeCode = '\0', std::uint8_t listCode = 0,
-                               std::string xmlTag = {}) {
-    ClassInfo info;
-    info.Name = std::move(name);
-    info.Create = &CreateInstance<T>;
-    info.Table = &T::Children;
-    info.TypeCode = typeCode;
-    info.ListCode = listCode;
-    info.XMLTag = std::move(xmlTag);
-    info.Type = &typeid(T);
-    return ClassRegistry::Instance().Add(std::move(info));
+[[gnu::always_inline]] inline const ClassInfo& RegisterClass(std::string_view name,
+                                                             char typeCode = '\0',
+                                                             std::uint8_t listCode = 0,
+                                                             std::string_view xmlTag = {}) {
+    return RegisterClassInfo(name, &CreateInstance<T>, &T::Children, typeCode, listCode, xmlTag,
+                             typeid(T));
 }
 
 }  // namespace verdane

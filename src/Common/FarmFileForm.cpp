@@ -3,6 +3,7 @@
 #include "Common/FarmHeader.h"
 #include "Common/ProductInfo.h"
 #include "Common/ReadBudget.h"
+#include "Common/StoredValueError.h"
 #include "Common/UndoObject.h"
 #include "platform/rtl/FileIO.h"
 #include "platform/rtl/MemoryStream.h"
@@ -151,6 +152,7 @@ void ReadFarmFileContent(TUndoObject& root, const std::vector<std::uint8_t>& con
     if (form == TFarmFileForm::ConsoleOutput)
         throw NotAFarmFileError("The file is the output of a console action, not a farm file.");
     const ReadBudgetGuard budget(stream.Size());
+    const ReadRootScope readRoot(root);
     try {
         root.ReadStreamUnzipped(stream);
     } catch (const Error& e) {

@@ -66,7 +66,8 @@ void ReadFarmFileContent(TUndoObject& root, const std::vector<std::uint8_t>& con
 
 // What a failed open of a farm file tells the user, in the console's words: the reason after
 // "Cannot open the farm file "<path>": ", such as "it is not a farm file." or "the file ends too
-// soon; it is cut short." (the stream's read error, StreamReadError, is the cut-short failure).
+// soon; it is cut short." (the stream's read error, StreamReadError, is the cut-short failure; a
+// value out of its range, StoredValueError, names the value and where it lies instead).
 std::string FarmOpenFailureReason(const std::exception& error);
 // The whole line: "Cannot open the farm file \"" + path + "\": " + the reason.
 std::string FarmOpenFailureText(const std::string& path, const std::exception& error);

@@ -10,6 +10,7 @@
 
 namespace verdane {
 
+using detail::t_readBodyBytes;
 using detail::t_readBudgetActive;
 using detail::t_readBytesAllowed;
 using detail::t_readBytesTaken;
@@ -18,6 +19,7 @@ ReadBudgetGuard::ReadBudgetGuard(std::size_t bytes) : m_isOutermost(!t_readBudge
     if (!m_isOutermost) return;
     t_readBytesTaken = 0;
     t_readBytesAllowed = BudgetFor(bytes);
+    t_readBodyBytes = bytes;
     t_readBudgetActive = true;
 }
 
@@ -26,6 +28,7 @@ ReadBudgetGuard::~ReadBudgetGuard() {
     t_readBudgetActive = false;
     t_readBytesAllowed = 0;
     t_readBytesTaken = 0;
+    t_readBodyBytes = 0;
 }
 
 void detail::ReadBudgetExceeded() {
@@ -34,6 +37,10 @@ void detail::ReadBudgetExceeded() {
 
 std::int64_t ReadBytesTaken() {
     return t_readBytesTaken;
+}
+
+std::size_t ReadBodyBytes() {
+    return t_readBodyBytes;
 }
 
 namespace {

@@ -40,6 +40,7 @@ namespace detail {
 inline constinit thread_local bool t_readBudgetActive = false;
 inline constinit thread_local std::int64_t t_readBytesTaken = 0;
 inline constinit thread_local std::int64_t t_readBytesAllowed = 0;
+inline constinit thread_local std::size_t t_readBodyBytes = 0;
 [[noreturn]] void ReadBudgetExceeded();
 }  // namespace detail
 
@@ -51,6 +52,9 @@ inline void ChargeReadObject() {
 }
 // Heap bytes taken so far by the read in progress on this thread (0 when none is).
 std::int64_t ReadBytesTaken();
+// The bytes of the body being read on this thread, as its outermost guard was given them (0
+// when no read is in progress).
+std::size_t ReadBodyBytes();
 
 // Checks of numbers as a file is read. A number that is not finite, or one outside the range the
 // value's setter keeps to, is refused with the file error, so that nothing read can hold what no

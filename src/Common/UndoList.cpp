@@ -3,6 +3,7 @@
 #include "Common/ClassRegistry.h"
 #include "Common/JsonText.h"
 #include "Common/ReadBudget.h"
+#include "Common/ReadReferences.h"
 #include "Common/UndoClock.h"
 #include "Common/UndoString.h"
 #include "platform/clock/Clock.h"
@@ -623,11 +624,16 @@ std::int32_t TUndoObjectPointer::currentIndex() const {
     return Reference() && FDataList ? FDataList->IndexOf(Reference()) : -1;
 }
 
+TUndoObjectPointer::~TUndoObjectPointer() {
+    if (m_readSlot >= 0) ReadReferenceScope::Forget(*this);
+}
+
 void TUndoObjectPointer::Resolve() {
     if (FDataList && FIndex >= 0 && FIndex < FDataList->Count())
         SetValue(FDataList->GetItem(FIndex));
     else
         SetValue(nullptr);
+    ReadReferenceScope::Note(*this);
 }
 
 void TUndoObjectPointer::WriteStream(MemoryStream& s) {
@@ -637,6 +643,7 @@ void TUndoObjectPointer::WriteStream(MemoryStream& s) {
 
 void TUndoObjectPointer::ReadStream(MemoryStream& s) {
     FIndex = s.ReadInt32();
+    ReadReferenceScope::Note(*this);
 }
 
 std::string TUndoObjectPointer::XMLContent() const {
@@ -653,6 +660,7 @@ char TUndoObjectPointer::ReadJSON(MemoryStream& s) {
     JSONItem item;
     const char end = ReadJSONItem(s, item);
     FIndex = LeadingInteger(item.Content, -1);
+    ReadReferenceScope::Note(*this);
     return end;
 }
 
@@ -717,6 +725,7 @@ char TUndoPointerList::ReadJSON(MemoryStream& s) {
     const char end = ReadJSONValues(s, [](TUndoList& list, const std::string& content, bool) {
         auto* pointer = static_cast<TUndoObjectPointer*>(list.AddItem());
         pointer->SetPIndex(LeadingInteger(content, -1));
+        ReadReferenceScope::Note(*pointer);
     });
     SetDataList(FDataList);
     return end;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/ReadReferences.h"
 #include "Common/UndoObject.h"
 #include "Common/UndoValues.h"
 
@@ -197,18 +198,24 @@ public:
 };
 
 // An undoable reference to a visible item of another list, stored as that item's index.
-// Readers store the index only; Resolve binds the reference once the whole farm is read.
+// Readers store the index only; Resolve binds the reference once the whole farm is read. While a
+// read is open the pointer notes itself when it is read or bound, for the read's reference
+// checks (ReadReferenceScope).
 class TUndoObjectPointer : public TUndoPointer {
 public:
     static const ClassInfo& Info;
     explicit TUndoObjectPointer(TUndoObject* parent) : TUndoPointer(parent) {}
+    ~TUndoObjectPointer() override;
 
     TUndoList* DataList() const { return FDataList; }
     void SetDataList(TUndoList* list) { FDataList = list; }
     std::int32_t PIndex() const { return FIndex; }
     void SetPIndex(std::int32_t index) { FIndex = index; }
     TUndoObject* Reference() const { return static_cast<TUndoObject*>(FValue); }
-    void SetReference(TUndoObject* object) { SetValue(object); }
+    void SetReference(TUndoObject* object) {
+        SetValue(object);
+        ReadReferenceScope::Note(*this);
+    }
     void Resolve();
 
     std::size_t Size() const override { return 4; }
@@ -221,10 +228,13 @@ public:
     std::string AltLabel() const override;
 
 private:
+    friend class ReadReferenceScope;
     std::int32_t currentIndex() const;
 
     TUndoList* FDataList = nullptr;
     std::int32_t FIndex = -1;
+    // Its place among the pointers the open read noted; -1 when not noted.
+    std::int32_t m_readSlot = -1;
 };
 
 class TUndoPointerList : public TUndoList {

@@ -156,7 +156,11 @@ void TSupplementList::CalculateMobDemands() {
         for (std::int32_t third = 1; third <= 3; ++third) {
             const std::size_t slot = static_cast<std::size_t>(m) * 3 + third - 1;
             ForEachMob(*plan, [&](TMob& mob) {
-                const TMobPeriodSet* set = mob.MobPeriods().AllUnits().GetMonthByCode(code, third);
+                // Filled as the lookup would fill it; a mob whose run held nothing has no
+                // periods, and no empty month is made for it.
+                TMobPeriodList& periods = mob.MobPeriods().AllUnits();
+                if (periods.EnsureFilled().GetItemCount() == 0) return;
+                const TMobPeriodSet* set = periods.GetMonthByCode(code, third);
                 if (!set || !set->Any()) return;
                 const float demand = set->TotalDM() * set->POnFarm();
                 if (mob.GetAge1(code) < AdultMonths) {

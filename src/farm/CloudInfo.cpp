@@ -5,6 +5,9 @@
 #include "Common/FileVersion.h"
 #include "farm/CloudModelAccess.h"
 #include "farm/Farm.h"
+#include "platform/rtl/MemoryStream.h"
+
+#include <cstddef>
 
 namespace verdane {
 
@@ -99,7 +102,7 @@ void TCloudInfo::WriteStream(MemoryStream& s) {
     FPricesUpdated.WriteStream(s);
 }
 
-void TCloudInfo::ReadStream(MemoryStream& s) {
+void TCloudInfo::readLegacyBody(MemoryStream& s) {
     FFarmID.ReadStream(s);
     FModelID.ReadStream(s);
     FMonthCode.ReadStream(s);
@@ -107,18 +110,40 @@ void TCloudInfo::ReadStream(MemoryStream& s) {
     FIsMonitoring.ReadStream(s);
     FIsCloud.ReadStream(s);
     if (ReadFileVersion() > CloudInfoNoPricesVersion) FPricesUpdated.ReadStream(s);
+}
+
+template <class Read>
+auto TCloudInfo::readWhole(MemoryStream& s, Read read) {
+    // The bytes are read into a scratch record first, so that a read that fails partway leaves
+    // this record, and the calendar that follows its flag, as they were; read whole, they are
+    // read again into this one.
+    const std::size_t start = s.Position();
+    {
+        TCloudInfo scratch(nullptr);
+        read(scratch);
+    }
+    s.Seek(start);
+    const auto result = read(*this);
     applyMonitoring();
+    return result;
+}
+
+void TCloudInfo::ReadStream(MemoryStream& s) {
+    readWhole(s, [&s](TCloudInfo& into) {
+        into.readLegacyBody(s);
+        return true;
+    });
 }
 
 void TCloudInfo::ReadStream2(MemoryStream& s) {
-    TUndoObject::ReadStream2(s);
-    applyMonitoring();
+    readWhole(s, [&s](TCloudInfo& into) {
+        into.TUndoObject::ReadStream2(s);
+        return true;
+    });
 }
 
 char TCloudInfo::ReadJSON(MemoryStream& s) {
-    const char next = TUndoObject::ReadJSON(s);
-    applyMonitoring();
-    return next;
+    return readWhole(s, [&s](TCloudInfo& into) { return into.TUndoObject::ReadJSON(s); });
 }
 
 }  // namespace verdane

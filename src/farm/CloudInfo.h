@@ -72,7 +72,8 @@ public:
     void Unlock();
 
     // Legacy body: FarmID, ModelID, MonthCode, Status, IsMonitoring, IsCloud, then PricesUpdated
-    // in files above version 6502. The writer always writes all seven.
+    // in files above version 6502. The writer always writes all seven. A read that fails leaves
+    // the record as it was.
     void WriteStream(MemoryStream& s) override;
     void ReadStream(MemoryStream& s) override;
     void ReadStream2(MemoryStream& s) override;
@@ -80,6 +81,11 @@ public:
 
 private:
     void applyMonitoring();
+    void readLegacyBody(MemoryStream& s);
+    // Runs `read` over a scratch record, then over this one from the same place; answers what
+    // the second read answers.
+    template <class Read>
+    auto readWhole(MemoryStream& s, Read read);
 
     TUndoInteger FFarmID;
     TUndoInteger FModelID;

@@ -103,14 +103,22 @@ void TEnterprise::FillFinancialPeriods(TPeriodList& sender) {
         if (TDairyShare* sharing = plan->Sharing()) farmShare = sharing->MilkIncome().Farmer();
     list.Clear();
     const TMonthList& months = list.SetsCalendar().Run()->Months();
+    // The mobs' money, filled in mob order as the first month's lookups would fill it; a mob
+    // whose list holds no period (its run held nothing) adds nothing, and is not asked for
+    // empty months.
+    std::vector<TStockFinancialPeriodList*> sources;
+    if (months.Count() > 0)
+        for (int m = 0; m < FMobs->Count(); ++m) {
+            TStockFinancialPeriodList& money = FMobs->GetMob(m)->FinancialPeriods();
+            if (money.EnsureFilled().GetItemCount() > 0) sources.push_back(&money);
+        }
     for (int i = 0; i < months.Count(); ++i) {
         const TMonth& month = *months.GetMonth(i);
         TStockFinancialPeriod& period = list.Add();
         period.SetStartDate(month.StartDateInt());
         period.SetEndDate(month.EndDateInt());
-        for (int m = 0; m < FMobs->Count(); ++m)
-            if (TStockFinancialPeriodSet* set =
-                    FMobs->GetMob(m)->FinancialPeriods().GetMonthByCode(month.Code(), 0))
+        for (TStockFinancialPeriodList* money : sources)
+            if (TStockFinancialPeriodSet* set = money->GetMonthByCode(month.Code(), 0))
                 period.Data().AddFromWithoutMilk(set->DataToAdd(), false);
         period.Data().Milk().Clear();
     }

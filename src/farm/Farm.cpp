@@ -4,6 +4,7 @@
 #include "Common/ClassRegistry.h"
 #include "Common/FarmHeader.h"
 #include "Common/FileVersion.h"
+#include "Common/ReadReferences.h"
 #include "Common/UndoClock.h"
 #include "Common/UndoLog.h"
 #include "dairy/FeedList.h"
@@ -336,6 +337,7 @@ void TFarm::WriteStream2(MemoryStream& s) {
 }
 
 void TFarm::ReadStream2(MemoryStream& s) {
+    const ReadReferenceScope references;
     const LoadingScope loading(*this);
     ReadingFileScope version;
     ReadFarmHeader2(s, version, FPadding);

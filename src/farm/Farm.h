@@ -342,6 +342,9 @@ private:
     // Raises FileError when a range of the calendar starts outside the years 1900 to 2200, so
     // that the root's range over all open farms stays small.
     void checkCalendarYears() const;
+    // A farm read from a file is refused when its run is reckoned to take more memory than the
+    // file's size allows (farm/RunCost.h).
+    void checkRunCost();
     // Legacy step for files before 6302; firstRead is the first set the file held.
     void takeCarriedLocalPrices(TUndoObject* firstRead);
     void hookCalendarRanges();

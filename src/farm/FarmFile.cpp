@@ -5,6 +5,7 @@
 #include "Common/FileVersion.h"
 #include "Common/Helpdesk.h"
 #include "Common/ProductInfo.h"
+#include "Common/ReadBudget.h"
 #include "Common/ReadReferences.h"
 #include "Common/UUtility.h"
 #include "dairy/FeedList.h"
@@ -17,6 +18,7 @@
 #include "farm/General.h"
 #include "farm/OpenFarmList.h"
 #include "farm/Plan.h"
+#include "farm/RunCost.h"
 #include "farm/Warnings.h"
 #include "finance/MilkContractList.h"
 #include "land/OldCoverData.h"
@@ -142,11 +144,16 @@ void TFarm::checkCalendarYears() const {
                         std::to_string(MaxFarmRunMonths) + " months, the longest a farm runs.");
 }
 
+void TFarm::checkRunCost() {
+    if (const std::size_t body = ReadBodyBytes()) CheckRunCost(*this, body);
+}
+
 void TFarm::afterRead(bool tagged) {
     // First, while the lists hold the file's order: the sort and the conversions below move
     // and delete items.
     RebindReplacedReferences(*this);
     checkCalendarYears();
+    checkRunCost();
     FSchedules->EnsureAutoPriceExists(true);
     // Both forms store the breeding-value years by index; unresolved, a JSON read would fall
     // back to the default years and change the herd's results.
@@ -183,6 +190,7 @@ void TFarm::WriteJSON(std::string& out, std::string_view tag, int indent, std::s
 }
 
 char TFarm::ReadJSON(MemoryStream& s) {
+    const ReadReferenceScope references;
     const FarmLoadingScope loading(*this);
     const ReadingFileScope version;
     const char end = TFarmObject::ReadJSON(s);

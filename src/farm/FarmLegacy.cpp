@@ -4,6 +4,7 @@
 #include "Common/FarmHeader.h"
 #include "Common/FileVersion.h"
 #include "Common/ProductInfo.h"
+#include "Common/ReadReferences.h"
 #include "Common/UUtility.h"
 #include "dairy/FeedList.h"
 #include "dairy/SupplementList.h"
@@ -280,6 +281,7 @@ void TFarm::takeCarriedLocalPrices(TUndoObject* firstRead) {
 // The version branches in stream order; the conversions that need the whole farm (older covers,
 // the mobs' values, rations and purchased crops) run once every child is read and resolved.
 void TFarm::ReadStream(MemoryStream& s) {
+    const ReadReferenceScope references;
     const LegacyLoadingScope loading(*this);
     ReadingFileScope version;
     LegacyBodies& bodies = CurrentLegacyBodies();
@@ -425,6 +427,7 @@ void TFarm::ReadStream(MemoryStream& s) {
     if (v > 6600) read("FAgHubID", *FAgHubID);
 
     checkCalendarYears();
+    checkRunCost();
     for (int i = 0; i < FPlans->Count(); ++i)
         ConvertOldCovers(*FPlans->GetPlan(i), TCoverForm::cfLegacy, v);
     for (std::size_t k = 0; k < convertedPoints.size(); ++k)

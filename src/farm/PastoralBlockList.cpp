@@ -453,6 +453,16 @@ std::pair<float, float> weightedMean(const TPastoralBlockList& list, Value value
 
 float TPastoralBlockList::InitialCover() const {
     if (Count() == 0) return FInitialCover;
+    // Two or more blocks of one cover have it as their mean whatever their weights, which cost
+    // a fill of every block's land periods: a block added to a plan of many would pay for them
+    // all again after each change.
+    if (Count() >= 2) {
+        const float first = GetBlock(0)->InitialCover();
+        bool isOneCover = true;
+        for (int i = 1; i < Count() && isOneCover; ++i)
+            isOneCover = GetBlock(i)->InitialCover() == first;
+        if (isOneCover) return first;
+    }
     const auto [mean, weights] =
         weightedMean(*this, [](TPastoralBlock& block) { return block.InitialCover(); });
     if (weights > 0.0f) return mean;

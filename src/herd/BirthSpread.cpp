@@ -2,6 +2,7 @@
 
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
+#include "Common/StoredValueError.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatDateTime.h"
@@ -337,7 +338,10 @@ void TBirthSpread::ReadStream(MemoryStream& s) {
     for (int w = 0; w < Weeks(); ++w) {
         const float pct = FPctByWeek.GetItem(w);
         // No percentage comes near this; such a value is a corrupt record.
-        if (!(std::fabs(pct) <= MaxStoredPct)) throw StreamReadError();
+        if (!(std::fabs(pct) <= MaxStoredPct))
+            throw StoredValueError("a birth spread's percentage out of range (week " +
+                                       std::to_string(w + 1) + ": " + std::to_string(pct) + ")",
+                                   this);
         FPctByWeek.SetItem(w, static_cast<float>(Round(pct)));
     }
     FSystem.ReadStream(s);

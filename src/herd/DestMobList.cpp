@@ -4,6 +4,7 @@
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
 #include "Common/JsonText.h"
+#include "Common/StoredValueError.h"
 #include "farm/Farm.h"
 #include "farm/FarmContext.h"
 #include "farm/LaterBody.h"
@@ -128,7 +129,9 @@ void TDestMobRule::ReadStream(MemoryStream& s) {
     if (ReadFileVersion() >= 6341) {
         FVerb.ReadStream(s);
         if (FVerb.Value() > static_cast<std::uint8_t>(TDestMobVerb::dmvDate))
-            throw StreamReadError();
+            throw StoredValueError("a calf destination rule's verb out of range (" +
+                                       std::to_string(FVerb.Value()) + ")",
+                                   this);
         FNumber.ReadStream(s);
     }
 }

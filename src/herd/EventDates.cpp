@@ -1,9 +1,11 @@
 #include "herd/EventDates.h"
 
+#include "Common/StoredValueError.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 
 #include <cmath>
+#include <string>
 
 namespace verdane {
 
@@ -15,8 +17,11 @@ constexpr double LastDay = 2958465.0;
 
 }  // namespace
 
-void CheckStoredEventDate(double date) {
-    if (!std::isfinite(date) || date < FirstDay || date >= LastDay + 1) throw StreamReadError();
+void CheckStoredEventDate(double date, const TUndoObject* event) {
+    if (std::isfinite(date) && date >= FirstDay && date < LastDay + 1) return;
+    throw StoredValueError("an event date out of range (\"eventDate\": day " +
+                               StoredNumberText(date) + "; days of the years 1 to 9999 only)",
+                           event);
 }
 
 double StepYears(double date, std::int64_t years) {

@@ -4,9 +4,11 @@
 
 namespace verdane {
 
-// Raises the file error for a stored event date that is not a finite day number of the years 1
-// to 9999, so that nothing read can make the date arithmetic of a later step overflow or loop.
-void CheckStoredEventDate(double date);
+class TUndoObject;
+// Raises StoredValueError, naming the event, for a stored event date that is not a finite day
+// number of the years 1 to 9999, so that nothing read can make the date arithmetic of a later
+// step overflow or loop.
+void CheckStoredEventDate(double date, const TUndoObject* event);
 
 class TAcquire;
 // Raises the file error for a stored acquisition whose number, live weight or its variation is

@@ -8,6 +8,7 @@
 #include "Common/JsonText.h"
 #include "Common/MonthCode.h"
 #include "Common/MonthCodeSeries.h"
+#include "Common/StoredValueError.h"
 #include "farm/LaterBody.h"
 #include "farm/UnitMove2.h"
 #include "herd/BCS.h"
@@ -501,12 +502,13 @@ void TEventList::WriteJSON(std::string& out, std::string_view tag, int indent,
 
 // Reads the rest of an item after its "{": the kind, then "Content" into the event of the kind
 // (or passed over for a kind without a class). Answers ']' when a closing bracket ended the list.
-char TEventList::readJSONItem(MemoryStream& s) {
+char TEventList::readJSONItem(MemoryStream& s, std::string_view at) {
     JSONItem item;
     char c = ReadJSONItem(s, item);
     if (c == ']') return ']';
     if (c == '}') return '\0';
-    if (c != ':' || item.Content != "EventType") throw StreamReadError();
+    if (c != ':' || item.Content != "EventType")
+        throw StoredValueError("an event without \"EventType\" as its first key", this, at);
     c = ReadJSONItem(s, item);
     TMobEvent* event = item.Content == "Initial" ? static_cast<TMobEvent*>(FInitial.get())
                                                  : AddEventByType(StringToEventType(item.Content));
@@ -548,13 +550,13 @@ char TEventList::ReadJSON(MemoryStream& s) {
                 continue;
             }
             try {
-                if (readJSONItem(s) == ']') break;
+                if (readJSONItem(s, "[" + std::to_string(index) + "]") == ']') break;
             } catch (const JSONTypeError& e) {
                 throw e.Within("[" + std::to_string(index) + "]");
             }
         }
     } else if (c != ']') {
-        throw StreamReadError();
+        throw JSONTypeError({}, TJSONKind::List);
     }
     finishRead(true);
     FitDatesIntoRun();

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace verdane {
@@ -69,6 +70,9 @@ public:
     // kind and day, never the user's. Temporary events not made again are deleted; the sets are
     // rebuilt.
     void UpdateSystemEvents();
+    // Deletes every system event and rebuilds the sets: the events of a mob that holds nothing
+    // to run.
+    void RemoveSystemEvents();
     void UnmarkAll();
     // Against calf links that let mating numbers drift from run to run: for each other mob of
     // the list whose calves this mob's calving-in records take and whose numbers this mob
@@ -163,7 +167,8 @@ private:
     // What every reader does after the events are read.
     void finishRead(bool dateInitial);
     void SkipOldEventRecord(MemoryStream& s);
-    char readJSONItem(MemoryStream& s);
+    // `at` names the item in messages ("[3]").
+    char readJSONItem(MemoryStream& s, std::string_view at);
     bool writtenInLegacy(const TMobEvent& event) const;
     template <class Test>
     int countWritten(Test written) const;

@@ -4,6 +4,7 @@
 #include "Common/FarmObject.h"
 #include "Common/FileVersion.h"
 #include "Common/MonthCode.h"
+#include "Common/StoredValueError.h"
 #include "dairy/Dairy.h"
 #include "farm/Farm.h"
 #include "farm/Plan.h"
@@ -978,7 +979,11 @@ char TMatingRecordList::ReadJSON(MemoryStream& s) {
 
 void TMatingRecordList::checkDays() const {
     for (int i = 0; i < Count(); ++i)
-        if (std::abs(Record(i)->Day()) > MaxDaySpan) throw StreamReadError();
+        if (std::abs(Record(i)->Day()) > MaxDaySpan)
+            throw StoredValueError(
+                "a mating record's day out of range (" + std::to_string(Record(i)->Day()) + "; -" +
+                    std::to_string(MaxDaySpan) + " to " + std::to_string(MaxDaySpan) + ")",
+                Record(i));
 }
 
 }  // namespace verdane

@@ -190,6 +190,12 @@ public:
     // A mixed-age dairy mob without an opening link that is mated by an event or by its
     // opening purchase.
     bool NeedsBalancedRepro() const;
+    // The last run found nothing to run: the mob held no animals and could be given none (no
+    // opening head or matings, no event of its own, no calves recorded to arrive, no numbers
+    // from the feed wedge). Such a run makes no periods and no system events, and the mob's
+    // money and stock results hold no periods either, so that a mob without animals costs next
+    // to nothing whatever the length of the run.
+    bool RanIdle() const { return m_ranIdle; }
     // The closing state of the last run, which the next year or the aged-into mob opens with.
     float FinalNumber() const { return FFinalNumber; }
     void SetFinalNumber(float n) { FFinalNumber = n; }
@@ -561,6 +567,7 @@ private:
     // but never deletes one, so they stay valid until it ends.
     std::vector<std::pair<std::int32_t, TDairyMating*>> m_runMatings;
     bool m_keepsRunMatings = false;
+    bool m_ranIdle = false;
     bool FUnstable = false;
     TTreeImage FImage;
     std::optional<std::int32_t> m_legacyDeathPercent;

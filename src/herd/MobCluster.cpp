@@ -244,7 +244,8 @@ bool TMobCluster::writeBackIntakes() {
     bool changed = false;
     for (TMob* mob : m_mobs) {
         auto* dairy = dynamic_cast<TDairy*>(mob);
-        if (!dairy || mob->WedgeNumbers()) continue;
+        // A mob whose run held nothing has no periods to take intakes from.
+        if (!dairy || mob->WedgeNumbers() || mob->RanIdle()) continue;
         TMobPeriodList& list = mob->MobPeriods().AllUnits();
         list.RefreshSets();
         TDairyIntake& intake = dairy->Intake();

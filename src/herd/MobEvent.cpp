@@ -4,6 +4,7 @@
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
 #include "Common/MonthCode.h"
+#include "Common/StoredValueError.h"
 #include "herd/EventDates.h"
 #include "herd/EventList.h"
 #include "herd/Mob.h"
@@ -220,7 +221,10 @@ std::string TMobEvent::YearAsString() const {
 }
 
 void TMobEvent::SetDayAndMonth(std::int32_t day, std::int32_t month) {
-    if (month < 1 || month > 12 || day < 1) throw StreamReadError();
+    if (month < 1 || month > 12 || day < 1)
+        throw StoredValueError("an event's day and month out of range (day " + std::to_string(day) +
+                                   " of month " + std::to_string(month) + ")",
+                               this);
     const TMonthRange& run = *Cal()->Run();
     const std::int32_t year = run.Start1Year() + (month < run.Start1Month() ? 1 : 0);
     SetEventDate(EncodeDate(year, month, std::min(day, DaysInAMonth(year, month))));
@@ -282,7 +286,7 @@ void TMobEvent::ReadStream(MemoryStream& s) {
     TFarmObject::ReadStream(s);
     if (v > 6117) {
         FEventDate.ReadStream(s);
-        CheckStoredEventDate(FEventDate.Value());
+        CheckStoredEventDate(FEventDate.Value(), this);
     } else {
         const std::uint8_t day = s.ReadUInt8();
         const std::uint8_t month = s.ReadUInt8();
@@ -300,14 +304,14 @@ void TMobEvent::ReadStream(MemoryStream& s) {
 void TMobEvent::ReadStream2(MemoryStream& s) {
     FLifetimeID.Clear();
     TFarmObject::ReadStream2(s);
-    CheckStoredEventDate(FEventDate.Value());
+    CheckStoredEventDate(FEventDate.Value(), this);
     if (const auto* acquire = dynamic_cast<const TAcquire*>(this)) CheckStoredAcquisition(*acquire);
 }
 
 char TMobEvent::ReadJSON(MemoryStream& s) {
     FLifetimeID.Clear();
     const char end = TFarmObject::ReadJSON(s);
-    CheckStoredEventDate(FEventDate.Value());
+    CheckStoredEventDate(FEventDate.Value(), this);
     if (const auto* acquire = dynamic_cast<const TAcquire*>(this)) CheckStoredAcquisition(*acquire);
     return end;
 }

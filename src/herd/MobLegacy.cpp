@@ -4,6 +4,7 @@
 #include "Common/Calendar.h"
 #include "Common/FileVersion.h"
 #include "Common/HalfMonths.h"
+#include "Common/StoredValueError.h"
 #include "dairy/Ration.h"
 #include "farm/Farm.h"
 #include "finance/AgewiseContract.h"
@@ -102,7 +103,8 @@ void TMob::readLegacyOwnership(MemoryStream& s) {
         default: {
             const std::uint8_t stored = s.ReadUInt8();
             if (stored > static_cast<std::uint8_t>(TOwnership::osGrazedOff))
-                throw StreamReadError();
+                throw StoredValueError(
+                    "a mob's ownership out of range (" + std::to_string(stored) + ")", this);
             ownership = static_cast<TOwnership>(stored);
             contractType = s.ReadUInt8();
             break;
@@ -219,7 +221,10 @@ void TMob::ReadStream(MemoryStream& s) {
     }
     if (v > 5547) {
         FOpenState.ReadStream(s);
-        if (OpenState() > TOpenState::osNone) throw StreamReadError();
+        if (OpenState() > TOpenState::osNone)
+            throw StoredValueError("a mob's opening state out of range (" +
+                                       std::to_string(static_cast<int>(OpenState())) + ")",
+                                   this);
         FOtherMob.ReadStream(s);
     }
     if (v > 5556) FEvents->ReadStream(s);
@@ -239,7 +244,10 @@ void TMob::ReadStream(MemoryStream& s) {
     // Steps 22-26.
     if (v > 6508) {
         FOwnership.ReadStream(s);
-        if (Ownership() > TOwnership::osGrazedOff) throw StreamReadError();
+        if (Ownership() > TOwnership::osGrazedOff)
+            throw StoredValueError("a mob's ownership out of range (" +
+                                       std::to_string(static_cast<int>(Ownership())) + ")",
+                                   this);
         FContractOn->ReadStream(s);
         FContractOff->ReadStream(s);
     }

@@ -227,6 +227,7 @@ void TMob::FillFinancialPeriods(TPeriodList& sender) {
     list.SetIntact(true);
     TStockPeriodList& stock = FStockPeriods->AllUnits();
     TMobPeriodList& periods = FMobPeriods->AllUnits();
+
     const TOwnership ownership = Ownership();
     TContract* contractOff = ContractOff();
     TContract* contractOn = ContractOn();
@@ -234,6 +235,16 @@ void TMob::FillFinancialPeriods(TPeriodList& sender) {
                               stock.All().Data().InclOffFarm().GrossMilkFat().Total() > 0.0f;
 
     const TMonthList& months = Cal()->Run()->Months();
+    // A mob whose run held nothing has no money by the month either: no animals to cost, sell
+    // or graze, no events, no matings. (Its periods are filled here as the first month's
+    // lookup below would fill them.)
+    if (months.Count() > 0) {
+        periods.EnsureFilled();
+        if (RanIdle()) {
+            list.RefreshSets();
+            return;
+        }
+    }
     for (int m = 0; m < months.Count(); ++m) {
         const TMonth& month = *months.GetMonth(m);
         const std::int32_t code = month.Code();

@@ -10,6 +10,7 @@
 #include "farm/FarmData.h"
 #include "herd/AutoDryOff.h"
 #include "herd/BCS.h"
+#include "herd/CalvingIn.h"
 #include "herd/CalvingOut.h"
 #include "herd/DairyMating.h"
 #include "herd/Death.h"
@@ -124,6 +125,21 @@ TOpenState openStateOf(const TMob& mob) {
 bool isClosing(const TMobEvent& event) {
     return event.EventType() == TMobEventType::etMonthFinal ||
            event.EventType() == TMobEventType::etSubMonthFinal;
+}
+
+// Whether the mob holds no animals and can be given none during its run, once its opening link
+// has set the opening number: no opening head or matings, no event of its own (system events are
+// the run's, and transfers in that other mobs make are stored events), no calves recorded to
+// arrive, no numbers from the feed wedge. Its months would hold nothing.
+bool holdsNothingToRun(const TMob& mob, const TDairy* dairy) {
+    const TEventList& events = mob.Events();
+    const TPurchase& opening = events.Initial();
+    if (opening.Number() != 0 || opening.Matings().Count() > 0) return false;
+    for (int i = 0; i < events.Count(); ++i)
+        if (const TMobEvent* event = events.GetEvent(i); event != &opening && !event->Temporary())
+            return false;
+    if (dairy && dairy->CalvingIn().Count() > 0) return false;
+    return !mob.WedgeNumbers();
 }
 
 // One run's walk over the months: the locals the steps share.
@@ -419,6 +435,7 @@ void TMob::RunMob(const TMobRunOptions& options) {
     const auto [firstPass, constrain] = options;
     FillHandlerDetached detached(MobPeriods());
     FLastWeanDay = 0;
+    m_ranIdle = false;
     // The matings found during the run are forgotten on every way out.
     m_runMatings.clear();
     const ScopedAssign keepsRunMatings(m_keepsRunMatings, true);
@@ -459,7 +476,13 @@ void TMob::RunMob(const TMobRunOptions& options) {
         opening.SetCanDelete1(false);
         opening.SetCanEdit(false);
     }
-    Events().UpdateSystemEvents();
+    // A mob that holds nothing to run makes no periods and keeps no system events: its run
+    // costs next to nothing however long the run range is.
+    m_ranIdle = holdsNothingToRun(*this, dairy);
+    if (m_ranIdle)
+        Events().RemoveSystemEvents();
+    else
+        Events().UpdateSystemEvents();
     MobPeriods().AllUnits().Clear();
     if (dairy) {
         dairy->AutoDryOff().Events().Clear();
@@ -472,10 +495,10 @@ void TMob::RunMob(const TMobRunOptions& options) {
     // in order, however the months end.
     const OnExit finish([&] {
         state.reset();
-        Events().UpdateSystemEvents();
+        if (!m_ranIdle) Events().UpdateSystemEvents();
         list.UpdatePeriodLengths();
         list.RefreshSets();
-        for (int i = 0; i < months.Count(); ++i) {
+        for (int i = 0; i < months.Count() && !m_ranIdle; ++i) {
             const std::int32_t code = months.GetMonth(i)->Code();
             if (!GetZevareCountry(code, false)) continue;
             for (std::int32_t third = 1; third <= 3; ++third) {
@@ -495,7 +518,7 @@ void TMob::RunMob(const TMobRunOptions& options) {
         const OnExit listsKept([dairy] {
             if (dairy) dairy->KeepEventLists(false);
         });
-        for (int i = 0; i < months.Count(); ++i) runner.runMonth(*months.GetMonth(i));
+        for (int i = 0; i < months.Count() && !m_ranIdle; ++i) runner.runMonth(*months.GetMonth(i));
     }
 
     FFinalWeight = herd.Lwt().GetMean(TDairyState::dsAll);

@@ -1,6 +1,7 @@
 #include "herd/OldSale.h"
 
 #include "Common/FileVersion.h"
+#include "Common/StoredValueError.h"
 #include "Common/UndoHistogram.h"
 #include "herd/Mob.h"
 #include "platform/rtl/Error.h"
@@ -120,7 +121,9 @@ void TOldSaleRule::Parse(std::string_view source) {
 
 void TOldSaleRule::ReadStream(MemoryStream& s) {
     FVerb.ReadStream(s);
-    if (FVerb.Value() > static_cast<std::uint8_t>(TOldSaleVerb::osvAll)) throw StreamReadError();
+    if (FVerb.Value() > static_cast<std::uint8_t>(TOldSaleVerb::osvAll))
+        throw StoredValueError(
+            "an old sale rule's verb out of range (" + std::to_string(FVerb.Value()) + ")", this);
     FAmount.ReadStream(s);
 }
 
@@ -319,10 +322,12 @@ void TOldSale::ReadStream(MemoryStream& s) {
     AboveXcpt().ReadStream(s);
     BelowXcpt().ReadStream(s);
     if (withRandom) RandomRule().ReadStream(s);
-    const auto readDest = [&s](TUndoByte& dest) {
+    const auto readDest = [&s, this](TUndoByte& dest) {
         dest.ReadStream(s);
         if (dest.Value() > static_cast<std::uint8_t>(TOldSaleDest::osdTransfer))
-            throw StreamReadError();
+            throw StoredValueError(
+                "an old sale's destination out of range (" + std::to_string(dest.Value()) + ")",
+                this);
     };
     readDest(FAboveDest);
     readDest(FBelowDest);

@@ -189,6 +189,13 @@ void updateBobbySales(TEventList& list, TDairy& mob, std::int32_t firstYear,
 
 }  // namespace
 
+void TEventList::RemoveSystemEvents() {
+    if (CurrentEvent() && CurrentEvent()->Temporary()) SetCurrentEvent(nullptr);
+    DeleteItems(
+        [](const TUndoObject& item) { return static_cast<const TMobEvent&>(item).Temporary(); });
+    RefreshSets();
+}
+
 void TEventList::UnmarkAll() {
     for (int i = 0; i < Count(); ++i) GetEvent(i)->SetMarked(false);
 }

@@ -420,7 +420,8 @@ void TCrop::ReadStream(MemoryStream& s) {
     if (version > MapPosAbove) FMapPos1.ReadStream(s);
     if (version > CommentAbove) FComment.ReadStream(s);
     if (version > FutureExpansionAbove) FFutureExpansion.ReadStream(s);
-    if (!IsStoredEventDate(Date1()) || !IsStoredEventDate(Date2())) throw StreamReadError();
+    CheckStoredLandDate(*this, "a crop", "date1", Date1());
+    CheckStoredLandDate(*this, "a crop", "date2", Date2());
     const TMonthRange& run = *Cal()->Run();
     for (TUndoDate* date : {&FDate1, &FDate2}) {
         if (date->Value() < run.StartDate()) date->SetValue(run.StartDate());
@@ -772,9 +773,11 @@ void TCropList::WriteStream2(MemoryStream& s) {
 }
 
 void TCropList::checkRead() const {
-    for (int i = 0; i < Count(); ++i)
-        if (!IsStoredEventDate(GetCrop(i)->Date1()) || !IsStoredEventDate(GetCrop(i)->Date2()))
-            throw StreamReadError();
+    for (int i = 0; i < Count(); ++i) {
+        const TCrop& crop = *GetCrop(i);
+        CheckStoredLandDate(crop, "a crop", "date1", crop.Date1());
+        CheckStoredLandDate(crop, "a crop", "date2", crop.Date2());
+    }
 }
 
 void TCropList::ReadStream(MemoryStream& s) {

@@ -3,6 +3,7 @@
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
+#include "Common/StoredValueError.h"
 #include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
 #include "farm/PastoralBlock.h"
@@ -177,8 +178,12 @@ void TIrrigationList::WriteStream2(MemoryStream& s) {
 void TIrrigationList::afterRead() {
     for (int i = 0; i < Count(); ++i) {
         const TIrrigation& event = *Get(i);
-        if (!IsStoredEventDate(event.Date1()) || event.Days() < 1 || event.Days() > MaxDays)
-            throw StreamReadError();
+        CheckStoredLandDate(event, "an irrigation", "date1", event.Date1());
+        if (event.Days() < 1 || event.Days() > MaxDays)
+            throw StoredValueError(
+                "an irrigation's length out of range (\"days\": " + std::to_string(event.Days()) +
+                    "; 1 to " + std::to_string(MaxDays) + ")",
+                &event);
     }
     PurgeOutOfRange();
 }

@@ -2,6 +2,7 @@
 
 #include "Common/Calendar.h"
 #include "Common/MonthCode.h"
+#include "Common/StoredValueError.h"
 #include "farm/Block.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockList.h"
@@ -14,6 +15,15 @@ namespace verdane {
 bool IsStoredEventDate(double date) {
     // 1 January of the year 1 to 1 July 9999, leaving room for the longest event.
     return std::isfinite(date) && date >= -693593.0 && date <= 2958282.0;
+}
+
+void CheckStoredLandDate(const TLandEvent& event, std::string_view kind, std::string_view key,
+                         double date) {
+    if (IsStoredEventDate(date)) return;
+    throw StoredValueError(std::string(kind) + " date out of range (\"" + std::string(key) +
+                               "\": day " + StoredNumberText(date) +
+                               "; days of the years 1 to 9999 only)",
+                           &event);
 }
 
 TLandEvent::TLandEvent(TUndoObject* parent) : TFarmObject(parent), FLifetimeID(this) {}

@@ -4,6 +4,8 @@
 #include "Common/LifetimeID.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace verdane {
 
@@ -71,6 +73,10 @@ private:
 // A stored first day a land event can hold: a finite day number of the years 1 to 9999, so that
 // its days and month codes exist.
 bool IsStoredEventDate(double date);
+// Raises StoredValueError unless IsStoredEventDate: `kind` names the event ("a crop"), `key` the
+// date's key ("date1").
+void CheckStoredLandDate(const TLandEvent& event, std::string_view kind, std::string_view key,
+                         double date);
 
 // The base of a pastoral block's crop, nitrogen and irrigation lists; the block is its parent.
 class TLandEventList : public TFarmList {

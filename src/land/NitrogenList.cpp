@@ -5,6 +5,7 @@
 #include "Common/FileVersion.h"
 #include "Common/HalfMonths.h"
 #include "Common/MonthCode.h"
+#include "Common/StoredValueError.h"
 #include "farm/Blocks.h"
 #include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
@@ -272,9 +273,16 @@ void TNitrogen::ReadStream(MemoryStream& s) {
         else
             SetDays(static_cast<std::int32_t>(converted));
         const std::int32_t half = s.ReadInt32();
-        if (half < 1 || half > HalfMonthCount) throw StreamReadError();
+        if (half < 1 || half > HalfMonthCount)
+            throw StoredValueError("a nitrogen application's half-month out of range (" +
+                                       std::to_string(half) + "; 1 to " +
+                                       std::to_string(HalfMonthCount) + ")",
+                                   this);
         const TMonth* month = Farm() ? Cal()->Run()->GetCalMonth((half + 1) / 2) : nullptr;
-        if (!month) throw StreamReadError();
+        if (!month)
+            throw StoredValueError("a nitrogen application's half-month (" + std::to_string(half) +
+                                       ") in a month the run does not hold",
+                                   this);
         FDate1.SetValue(month->StartDate() + (half % 2 == 0 ? 15 : 0));
     }
     FRate.ReadStream(s);
@@ -601,9 +609,12 @@ void TNitrogenList::WriteStream2(MemoryStream& s) {
 void TNitrogenList::afterRead() {
     for (int i = 0; i < Count(); ++i) {
         const TNitrogen& application = *GetNitrogen(i);
-        if (!IsStoredEventDate(application.Date1()) || application.Days() < 0 ||
-            application.Days() > MaxDays)
-            throw StreamReadError();
+        CheckStoredLandDate(application, "a nitrogen application", "date1", application.Date1());
+        if (application.Days() < 0 || application.Days() > MaxDays)
+            throw StoredValueError("a nitrogen application's response out of range (\"days\": " +
+                                       std::to_string(application.Days()) + "; 0 to " +
+                                       std::to_string(MaxDays) + ")",
+                                   &application);
     }
     PurgeOutOfRange();
 }

@@ -9,8 +9,9 @@
 namespace verdane {
 
 // The view classes the page registry can create, by class name. A screen declares its class once,
-// at the top of its plain half's .cpp, and the declaration registers it when the program loads
-// (the library is linked whole), so that its pages open in the window and dump from the console:
+// at the top of its plain half's .cpp, and the declaration registers it by the registry's first
+// use after the program loads (the library is linked whole), so that its pages open in the window
+// and dump from the console:
 //   const TFrameDisplayClass& TFrameGrossMargin::Class() {
 //       return DeclareFrameDisplayClass<TFrameGrossMargin>(
 //           "TFrameGrossMargin", TFrameStatement::Class(), {"Gross Margin", {}, 275});
@@ -41,10 +42,20 @@ private:
 };
 
 namespace frame_class_detail {
-// Asks for the class when the program loads, which registers it.
+// A screen's Class(), which makes and registers its class.
+using Declarer = const TFrameDisplayClass& (*)();
+// Notes a declarer when the program loads; the registry runs the declarers noted on its first
+// use. Answers true.
+bool NoteDeclarer(Declarer declarer);
+// RegisterFrameDisplayClass for a declaration: without running the declarers noted, one of which
+// may be the declaration's own.
+const TFrameDisplayClass& RegisterDeclared(const TFrameDisplayClass& viewClass);
+// Notes the class's declarer when the program loads: a pointer kept, and no code of the screen
+// run, so that a start that shows no page runs none of the screens' code (which lies all over
+// the program, a page of it each).
 template <class View>
 struct LoadRegistration {
-    static inline const TFrameDisplayClass& Registered = View::Class();
+    static inline const bool Registered = NoteDeclarer(&View::Class);
 };
 }  // namespace frame_class_detail
 
@@ -56,7 +67,7 @@ const TFrameDisplayClass& DeclareFrameDisplayClass(const char* name, const TFram
     static_cast<void>(&frame_class_detail::LoadRegistration<View>::Registered);
     static const TFrameDisplayClass viewClass =
         MakeFrameDisplayClass<View>(name, base, std::move(titleInfo));
-    static const TFrameDisplayClass& registered = RegisterFrameDisplayClass(viewClass);
+    static const TFrameDisplayClass& registered = frame_class_detail::RegisterDeclared(viewClass);
     return registered;
 }
 
@@ -68,7 +79,7 @@ const TFrameDisplayClass& DeclareAbstractFrameDisplayClass(const char* name,
                                                            TFrameTitleInfo titleInfo = {}) {
     static_cast<void>(&frame_class_detail::LoadRegistration<View>::Registered);
     static const TFrameDisplayClass viewClass{name, &base, nullptr, std::move(titleInfo)};
-    static const TFrameDisplayClass& registered = RegisterFrameDisplayClass(viewClass);
+    static const TFrameDisplayClass& registered = frame_class_detail::RegisterDeclared(viewClass);
     return registered;
 }
 

@@ -138,7 +138,8 @@ TFrameDisplay::~TFrameDisplay() {
 const TFrameDisplayClass& TFrameDisplay::Class() {
     static const TFrameDisplayClass displayClass{
         "TFrameDisplay", nullptr, [] { return std::make_unique<TFrameDisplay>(); }, {}};
-    static const TFrameDisplayClass& registered = RegisterFrameDisplayClass(displayClass);
+    static const TFrameDisplayClass& registered =
+        frame_class_detail::RegisterDeclared(displayClass);
     return registered;
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # scripts/many-farms on GNU Parallel: twelve farms, a corrupt file and a missing name; the
-# per-farm files, the merged CSV and JSON, the failures, a resumed run and bad command lines.
+# per-farm files, the merged CSV and JSON, the failures, resumed and refused resumes and bad
+# command lines.
 #   many-farms-test.sh MANY-FARMS PROGRAM STANDARDFARM
 set -euo pipefail
 script=$1
@@ -33,21 +34,42 @@ grep -q '^missing: Cannot open the farm file ".*missing.vdnd": ' "$work/out/fail
   fail "failed.txt does not name the missing file: $(cat "$work/out/failed.txt")"
 [ "$(wc -l <"$work/out/failed.txt")" -eq 2 ] || fail "failed.txt holds more than the two bad lines"
 
-# Mended, the resumed run reruns only the two failed jobs; the corrupt farm joins in its place.
+# Mended, the resumed run reruns only the two farms that failed, not the batches that held them;
+# the corrupt farm joins in its place.
 cp "$work/farms/farm 3.vdnd" "$work/farms/corrupt.vdnd"
-before=$(tail -n +2 "$work/out/joblog" | wc -l)
+: >"$work/marker"
+sleep 0.05
 status=0
 summary=$("$script" "$work/list.txt" "$work/out" /CMC "$key" -- --resume-failed 2>&1) || status=$?
 [ $status -eq 1 ] || fail "the resumed run ended with status $status, not 1: $summary"
 [ "$summary" = "13 of 14 farms written; failures in $work/out/failed.txt" ] || fail "the summary reads: $summary"
-rerun=$(($(tail -n +2 "$work/out/joblog" | wc -l) - before))
-# The corrupt and the missing farm are lines 7 and 8 of jobs.tsv: their batches failed.
-failed_batches=$(awk -F '\t' '($1 <= 7 && 7 <= $2) || ($1 <= 8 && 8 <= $2)' "$work/out/batches.tsv" | wc -l)
-[ $rerun -eq "$failed_batches" ] || fail "the resumed run ran $rerun jobs, not the $failed_batches that failed"
+rerun=$(cd "$work/out" && find errors farms -newer "$work/marker" -type f | sort | tr '\n' ' ')
+[ "$rerun" = "errors/corrupt.txt errors/missing.txt farms/corrupt.csv " ] ||
+  fail "the resumed run wrote $rerun, not only the two farms that failed"
 expect_csv "$work/expected13.csv" "${names[@]:0:6}" corrupt "${names[@]:6}"
 cmp "$work/expected13.csv" "$work/out/all.csv" || fail "all.csv after the resumed run is not the 13 farms in LIST order"
 [ "$(cat "$work/out/failed.txt")" = "missing: Cannot open the farm file \"$work/farms/missing.vdnd\": No such file or directory." ] ||
   fail "failed.txt after the resumed run: $(cat "$work/out/failed.txt")"
+
+# A resume with other switches than the run it resumes, of another list or of no run is refused
+# before anything runs or is written.
+printf 'farms/farm 1.vdnd\n' >"$work/other.txt"
+: >"$work/marker"
+sleep 0.05
+while IFS='|' read -r expected outdir list switches; do
+  status=0
+  # shellcheck disable=SC2086 # the switches are split on purpose
+  message=$("$script" "$list" "$outdir" $switches -- --resume-failed 2>&1 >/dev/null) || status=$?
+  [ $status -eq 1 ] || fail "the resume \"$switches\" of $list in $outdir ended with status $status"
+  [[ $message == *"$expected"* ]] || fail "the resume \"$switches\" says \"$message\", not \"$expected\""
+done <<TABLE
+a resume takes the switches of the run in $work/out (/CMC $key), not these (/KMJ)|$work/out|$work/list.txt|/KMJ
+a resume takes the switches of the run in $work/out|$work/out|$work/list.txt|/CMC stock.OnFarm.All.Number
+a resume takes the farm list of the run in $work/out|$work/out|$work/other.txt|/CMC $key
+holds no many-farms run to resume|$work/none|$work/list.txt|/CMC $key
+TABLE
+[ -z "$(find "$work/out" -newer "$work/marker")" ] || fail "a refused resume changed $work/out"
+[ ! -e "$work/none" ] || fail "a refused resume made its OUTDIR"
 
 # All fourteen written: status 0, no failed.txt left.
 cp "$work/farms/farm 5.vdnd" "$work/farms/missing.vdnd"

@@ -134,7 +134,7 @@ TEST_F(CloudModelCallsTest, MetadataOfAModelLockedByMeSendsMyUserIDAndMonitoring
     model->Lock();  // sends at once
     EXPECT_FALSE(model->LockChanged());
     ASSERT_EQ(server.Requests().size(), 1u);
-    const std::string& body = server.Requests()[0].Body;
+    const std::string body = server.Requests()[0].Body;
     EXPECT_NE(body.find("<CheckedOutUser>123</CheckedOutUser>"), std::string::npos) << body;
     EXPECT_NE(body.find("<Locked>true</Locked>"), std::string::npos);
     EXPECT_NE(body.find("<ModelName>Monitoring</ModelName>"), std::string::npos);

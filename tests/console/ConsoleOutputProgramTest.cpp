@@ -4,8 +4,12 @@
 #include "../farm/FarmTestSupport.h"
 #include "../farm/PlanResultsFarm.h"
 #include "../platform/ScratchFolder.h"
+#include "Common/Calendar.h"
 #include "ProgramRun.h"
+#include "console/UGenerator.h"
+#include "farm/Farm.h"
 #include "farm/FarmData.h"
+#include "farm/RunCost.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +17,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <signal.h>
 #include <string>
 #include <sys/resource.h>
@@ -234,6 +239,105 @@ TEST_F(ConsoleOutputProgram, TheTemporaryFileHasTheFinalModeAndAStaleOneIsRemove
     EXPECT_FALSE(fs::exists(temporary));
     EXPECT_EQ(temporariesOf(m_output).size(), 0u);
     EXPECT_EQ(fs::status(m_output).permissions(), fs::perms(0600));
+}
+
+// A JSON farm of a twenty-season run whose plan holds `body`.
+std::string longRunFarm(const std::string& body) {
+    return R"({"cal":{"run":{"count":240}},"plan":{)" + body + "}}";
+}
+
+std::string repeated(const std::string& item, int count) {
+    std::string list;
+    for (int i = 0; i < count; ++i) list += (i == 0 ? "" : ",") + item;
+    return list;
+}
+
+std::string mobsFarm(const std::string& mob, int count) {
+    return longRunFarm(R"("enterprises":[{"mobs":[)" + repeated(mob, count) + "]}]");
+}
+
+constexpr const char* IdleMob = "{}";
+constexpr const char* HeiferMob =
+    R"({"events":[{"EventType":"Initial","Content":{"number":100}}]})";
+
+// A mob without animals costs next to nothing to run: 230 of them over 240 months took 1,750 MB
+// and 20 s for the monthly KPIs, against some 70 MB to open the file.
+TEST(ConsoleRunMemory, MobsWithoutAnimalsCostNextToNothingToRun) {
+    ScratchSettings settings;
+    ScratchFolder folder;
+    const std::string farm = mobsFarm(IdleMob, 230);
+    const std::string path = folder.write("idle.json", farm);
+    const LimitedRun opened = runLimited(folder, {path, "/N"});
+    ASSERT_EQ(opened.status, 0) << opened.err;
+    for (const std::vector<std::string>& action :
+         {std::vector<std::string>{path, "/KM"}, {path, "/CM", "land.area.total"}}) {
+        SCOPED_TRACE(action[1]);
+        const LimitedRun run = runLimited(folder, action);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::int64_t runBytes = (run.peakKiB - opened.peakKiB) * 1024;
+        std::cout << action[1] << ": peak " << run.peakKiB / 1024 << " MiB, opening alone "
+                  << opened.peakKiB / 1024 << " MiB\n";
+        EXPECT_LE(runBytes, 230 * RunCost::IdleMobBytes);
+        EXPECT_LE(run.peakKiB * 1024, RunBytesAllowed(farm.size()));
+    }
+}
+
+// Whatever a small file holds, the program either refuses it at open, saying what its run would
+// take and what the file allows, or runs it within 256 MiB and 64 MiB for each kilobyte of the
+// file. Before, 100 empty blocks took 547 MB, 400 empty enterprises 500 MB, 100 small mobs of
+// heifers some 800 MB, each from a file of a few kilobytes.
+TEST(ConsoleRunMemory, ASmallFileIsRefusedAtOpenOrRunsWithinWhatItsSizeAllows) {
+    ScratchSettings settings;
+    ScratchFolder folder;
+    const struct {
+        const char* name;
+        std::string farm;
+        bool refused;
+    } rows[] = {
+        {"230 mobs without animals", mobsFarm(IdleMob, 230), false},
+        {"10 mobs of heifers", mobsFarm(HeiferMob, 10), false},
+        {"100 mobs of heifers", mobsFarm(HeiferMob, 100), true},
+        {"100 empty blocks", longRunFarm(R"("blocks":{"pastoral":[)" + repeated("{}", 100) + "]}"),
+         true},
+        {"400 empty enterprises", longRunFarm(R"("enterprises":[)" + repeated("{}", 400) + "]"),
+         true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string path = folder.write("small.json", row.farm);
+        const LimitedRun run = runLimited(folder, {path, "/KM"});
+        const std::int64_t allowed = RunBytesAllowed(row.farm.size());
+        std::cout << row.name << ": " << row.farm.size() << " B, status " << run.status << ", peak "
+                  << run.peakKiB / 1024 << " MiB (allowed " << allowed / RunCost::MiB << " MiB)\n";
+        if (row.refused) {
+            EXPECT_EQ(run.status, 1);
+            const std::string line =
+                "Cannot open the farm file \"" + path + "\": The run of this farm (240 months, ";
+            EXPECT_EQ(run.err.substr(0, line.size()), line) << run.err;
+            EXPECT_NE(run.err.find(") would take up to "), std::string::npos) << run.err;
+            EXPECT_NE(run.err.find(" MB, more than its file of "), std::string::npos) << run.err;
+        } else {
+            EXPECT_EQ(run.status, 0) << run.err;
+        }
+        EXPECT_LE(run.peakKiB * 1024, allowed);
+    }
+}
+
+// The farms the program writes are far from the bound: System 2 over twenty seasons opens and
+// runs.
+TEST(ConsoleRunMemory, AStandardFarmOfTwentySeasonsRuns) {
+    ScratchSettings settings;
+    ScratchFolder folder;
+    const std::string path = folder / "System 2.vdnd";
+    {
+        TFarmData root(nullptr);
+        TFarm& farm = *root.AddFarm();
+        TFarmGenerator().FillStandardFarm(farm, 2, false, 2020);
+        farm.FarmCal()->Run()->SetCount(240);
+        farm.SaveToZipFile2(path);
+    }
+    const LimitedRun run = runLimited(folder, {path, "/CM", "stock.OnFarm.Lact.Number.Mean"});
+    EXPECT_EQ(run.status, 0) << run.err;
 }
 
 }  // namespace

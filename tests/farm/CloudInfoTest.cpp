@@ -4,6 +4,7 @@
 #include "Common/FileVersion.h"
 #include "farm/CloudModelAccess.h"
 #include "farm/Farm.h"
+#include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +172,44 @@ TEST(CloudInfo, EveryReadPutsTheFarmsCalendarInTheStoredMonitoringMode) {
             farm.Cloud().ReadJSON(s);
         EXPECT_TRUE(farm.Cloud().IsMonitoring());
         EXPECT_TRUE(farm.FarmCal()->Monitoring());
+    }
+}
+
+// A read that fails partway (here after the monitoring flag) raises the file error and leaves
+// the record, and the calendar that follows its flag, as they were: before, the flag was set and
+// the calendar was left behind it.
+TEST(CloudInfo, AReadThatFailsLeavesTheRecordAndTheCalendarAsTheyWere) {
+    std::vector<std::uint8_t> legacy = legacyBody(true);
+    legacy.resize(4 + 4 + 4 + 1 + 1);  // ends after IsMonitoring
+    const struct {
+        const char* form;
+        std::vector<std::uint8_t> bytes;
+    } rows[] = {
+        {"legacy", legacy},
+        // 123 children: IsMonitoring (ID 4) of one byte, then the stream ends.
+        {"tagged", {0x7b, 0x01, 0x04, 0xff}},
+        {"JSON", {'{', '"', 'i', 's', 'M', 'o', 'n', 'i', 't', 'o', 'r', 'i', 'n', 'g', '"', ':',
+                  't', 'r', 'u', 'e', ',', '"', 'f', 'a', 'r', 'm', 'I', 'D', '"', ':', '3'}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.form);
+        TFarm farm(nullptr);
+        farm.Cloud().SetFarmID(77);
+        MemoryStream s(row.bytes);
+        const std::string form = row.form;
+        EXPECT_THROW(
+            {
+                if (form == "legacy")
+                    farm.Cloud().ReadStream(s);
+                else if (form == "tagged")
+                    farm.Cloud().ReadStream2(s);
+                else
+                    farm.Cloud().ReadJSON(s);
+            },
+            FileError);
+        EXPECT_EQ(farm.Cloud().FarmID(), 77);
+        EXPECT_FALSE(farm.Cloud().IsMonitoring());
+        EXPECT_FALSE(farm.FarmCal()->Monitoring());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "farm/FarmFile.h"
 
 #include "Common/Calendar.h"
+#include "Common/FarmFileForm.h"
 #include "Common/FileVersion.h"
 #include "Common/ProductInfo.h"
 #include "Common/ReadBudget.h"
@@ -24,6 +25,7 @@
 #include "farm/Warnings.h"
 #include "land/CropList.h"
 #include "platform/clock/Clock.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FileIO.h"
 #include "platform/rtl/MemoryStream.h"
@@ -764,6 +766,51 @@ TEST(FarmFile, AReferenceToAListGivenTwiceFollowsItsSecondReading) {
         EXPECT_EQ(std::string(e.what()),
                   "The file refers to an object it does not hold, at "
                   "\"plan.blocks.pastoral[0].crops[0].feed\".");
+    }
+}
+
+// A value out of its field's range is named with where it lies, in every form; only a file that
+// ends early is "cut short" (before, all of these were reported as cut short).
+TEST(FarmFile, AValueOutOfRangeIsNamedWhereItLiesAndOnlyAShortFileIsCutShort) {
+    ScratchSettings settings;
+    ScratchFolder folder;
+    TFarm source(nullptr);
+    source.FarmCal()->Run()->SetStart1Code(201906);
+    source.LoadDefaultLibraries();
+    auto& block = *static_cast<TPastoralBlock*>(source.Plan()->Blocks().PastoralList().AddItem());
+    block.SetName("North");
+    TCrop& crop = *static_cast<TCrop*>(block.Crops().AddItem());
+    crop.SetDate1(EncodeDate(2019, 9, 1));
+    crop.SetDate2(1e300);
+    const std::string tagged = folder / "crop.vdnd";
+    source.SaveToZipFile2(tagged);
+    const std::string json = TFarm(nullptr).ToJSON();
+    const struct {
+        const char* name;
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {"crop date", tagged,
+         "The file holds a crop date out of range (\"date2\": day 1e+300; days of the years 1 to "
+         "9999 only) at \"plan.blocks.pastoral[0].crops[0]\"."},
+        {"event without its kind",
+         folder.write("event.json",
+                      R"({"plan":{"enterprises":[{"mobs":[{},{"events":[{},{"Content":{}}]}]}]}})"),
+         "The file holds an event without \"EventType\" as its first key at "
+         "\"plan.enterprises[0].mobs[1].events[1]\"."},
+        {"cut short", folder.write("cut.json", json.substr(0, json.size() / 2)),
+         "the file ends too soon; it is cut short."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFarmData root(nullptr);
+        try {
+            OpenFarmFile(root, c.path);
+            ADD_FAILURE() << "opened";
+        } catch (const FileError& error) {
+            EXPECT_EQ(FarmOpenFailureReason(error), c.reason);
+        }
+        EXPECT_EQ(root.Farms().Count(), 0);
     }
 }
 

@@ -89,6 +89,9 @@ TEST_F(PastoralListTest, ANewBlockTakesTheListsInitialCover) {
         {"no blocks, a cover entered", 1700.0f, {}, false, 1700.0f},
         {"blocks with covers of their own", 0.0f, {0.0f, 2600.0f}, false, 2300.0f},
         {"a block without pasture to weigh by", 0.0f, {2600.0f}, true, 2000.0f},
+        {"blocks of one cover", 0.0f, {2600.0f, 2600.0f}, false, 2600.0f},
+        {"blocks of one cover, no pasture to weigh by", 0.0f, {2600.0f, 2600.0f}, true, 2600.0f},
+        {"blocks of one cover but the first", 0.0f, {0.0f, 2600.0f, 2600.0f}, false, 2400.0f},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -100,15 +103,19 @@ TEST_F(PastoralListTest, ANewBlockTakesTheListsInitialCover) {
                                    80.0f, 70.0f, 45.0f, 18.0f, 250.0f, 0.0f, 0.0f, 0.0f, 0);
         TPastoralBlockList& blocks = other.Plan()->Blocks().PastoralList();
         if (row.entered > 0.0f) blocks.SetInitialCover(row.entered);
-        for (float cover : row.before) {
+        // The covers are set once every block is there: a block added takes the others' cover.
+        for (std::size_t b = 0; b < row.before.size(); ++b) {
             auto& block = *static_cast<TPastoralBlock*>(blocks.AddItem());
             block.SetArea(20.0f);
-            if (cover > 0.0f) block.Paddocks().List().SetInitialCover(cover);
             if (!row.cropped) continue;
             TCrop& crop = block.Crops().AddCrop(maize);
             crop.SetDate1(EncodeDate(2019, 5, 1));
             crop.SetDate2(EncodeDate(2019, 8, 31));
             crop.SetArea(20.0f);
+        }
+        for (std::size_t b = 0; b < row.before.size(); ++b) {
+            TPaddockList& paddocks = blocks.GetBlock(static_cast<int>(b))->Paddocks().List();
+            if (row.before[b] > 0.0f) paddocks.SetInitialCover(row.before[b]);
         }
 
         auto& added = *static_cast<TPastoralBlock*>(blocks.AddItem());

@@ -86,7 +86,8 @@ public:
             for (int s = 0; s < seasons; ++s) {
                 const int year = firstYear + s;
                 TCrop& crop = block->Crops().AddCrop(b % 3 == 0 ? *barley : *maize);
-                crop.SetDate1(EncodeDate(year, 11, 5 + b));
+                // Sown a day apart, block by block, within November on a plan of many blocks.
+                crop.SetDate1(EncodeDate(year, 11, 5 + b % 20));
                 crop.SetDate2(EncodeDate(year + 1, 2, 14));
                 crop.SetArea(2.0f);
                 auto& nitrogen = *static_cast<TNitrogen*>(block->Nitrogen().AddItem());

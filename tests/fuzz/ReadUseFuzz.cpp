@@ -742,13 +742,19 @@ void useCloudConnect(const MemoryStream& s) {
 }
 
 // A farm's cloud identity in its legacy bodies (before and after the price date) and its tagged
-// and JSON forms, the mirror and the usage counters, then the cache record: whatever a read met,
-// the calendar follows the flag read, and what is written reads again.
+// and JSON forms, the mirror and the usage counters, then the cache record: a read that fails
+// leaves the record as it was, the calendar follows the flag, and what is written reads again.
 void useCloudIdentity(const MemoryStream& s) {
     TFarm farm(nullptr);
     TCloudInfo& cloud = farm.Cloud();
+    const auto stored = [&cloud] {
+        MemoryStream out;
+        cloud.WriteStream2(out);
+        return out.Bytes();
+    };
     for (const int form : {0, 1, 2, 3}) {
         MemoryStream copy(s.Bytes());
+        const std::vector<std::uint8_t> before = stored();
         try {
             ReadingFileScope version;
             version.SetVersion(form == 0 ? 6502 : CurrentFileVersion);
@@ -759,9 +765,10 @@ void useCloudIdentity(const MemoryStream& s) {
             else
                 cloud.ReadJSON(copy);
         } catch (const Error&) {
+            if (stored() != before) std::abort();  // a failed read changed the record
         }
         (void)cloud.RoleName();
-        if (farm.FarmCal()->Monitoring() != cloud.IsMonitoring() && form == 2) std::abort();
+        if (farm.FarmCal()->Monitoring() != cloud.IsMonitoring()) std::abort();
     }
     // A date read from hostile bytes may lie beyond what the text forms can write: the
     // system's error, as the program's save would give.

@@ -118,6 +118,67 @@ protected:
     ZevareSettingsGuard m_settings;
 };
 
+// A mob without animals and with nothing to give it any runs to no periods and keeps no system
+// events, whatever the run's length (before, it made six events and three periods a month); it
+// ends as the full run of a mob without animals ends.
+TEST_F(MobRunTest, AMobThatHoldsNothingRunsToNoPeriodsAndNoSystemEvents) {
+    setRun(202006, 240);
+    // Steers: a female mob's full run also makes the mating of each calving year.
+    m_mob->MobClass().Sex().SetSex(TSexType::sxSteer);
+    run();
+    EXPECT_TRUE(m_mob->RanIdle());
+    EXPECT_EQ(list().Count(), 0);
+    EXPECT_EQ(events().Count(), 0);
+    const float finals[] = {m_mob->FinalNumber(), m_mob->FinalWeight(), m_mob->FinalWeightCV(),
+                            m_mob->FinalBCS(), m_mob->FinalBCSCV()};
+
+    // A management event holds no animals, but it is the mob's own: the run is a full one.
+    auto& kept = *events().AddEventByType(TMobEventType::etMgte);
+    kept.SetEventDate(date(2020, 7, 4));
+    events().RefreshSets();
+    run();
+    EXPECT_FALSE(m_mob->RanIdle());
+    EXPECT_GE(list().Count(), 3 * 240);
+    EXPECT_GT(events().Count(), 6 * 240);
+    EXPECT_EQ(m_mob->FinalNumber(), finals[0]);
+    EXPECT_EQ(m_mob->FinalWeight(), finals[1]);
+    EXPECT_EQ(m_mob->FinalWeightCV(), finals[2]);
+    EXPECT_EQ(m_mob->FinalBCS(), finals[3]);
+    EXPECT_EQ(m_mob->FinalBCSCV(), finals[4]);
+
+    // Without it again, the system events of the full run go.
+    events().DeleteItems([&](const TUndoObject& item) { return &item == &kept; });
+    run();
+    EXPECT_TRUE(m_mob->RanIdle());
+    EXPECT_EQ(list().Count(), 0);
+    EXPECT_EQ(events().Count(), 0);
+}
+
+// Whatever may give the mob animals makes its run a full one.
+TEST_F(MobRunTest, AMobThatMayHoldAnimalsRunsInFull) {
+    const struct {
+        const char* name;
+        std::function<void()> give;
+    } rows[] = {
+        {"opening head", [this] { opening(5, 250); }},
+        {"opening mating", [this] { events().Initial().Matings().AddMating(); }},
+        {"a purchase",
+         [this] {
+             events().AddEventByType(TMobEventType::etPurchase)->SetEventDate(date(2020, 9, 1));
+             events().RefreshSets();
+         }},
+        {"calves to arrive", [this] { m_mob->CalvingIn().AddRecord(); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_mob = static_cast<TDairy*>(m_enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy));
+        row.give();
+        run();
+        EXPECT_FALSE(m_mob->RanIdle());
+        EXPECT_GE(list().Count(), 36);
+    }
+}
+
 TEST_F(MobRunTest, AMobOutsideTheCowModelStepsEachThirdAsOnePeriod) {
     heifers(50);
     run();

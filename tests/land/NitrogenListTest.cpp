@@ -3,6 +3,7 @@
 #include "../Common/TestTree.h"
 #include "Common/Calendar.h"
 #include "Common/FileVersion.h"
+#include "Common/StoredValueError.h"
 #include "LandTestSupport.h"
 #include "dairy/Feed.h"
 #include "dairy/FeedList.h"
@@ -379,9 +380,19 @@ TEST_F(NitrogenListTest, DamagedLegacyBodiesGiveTheFileError) {
         list().Clear();
         EXPECT_THROW(readLegacy(OldFormatFileVersion, truncated, list()), FileError) << cut;
     }
+    // A half-month out of range is named as such, not as a body cut short.
     for (const std::int32_t half : {0, 25}) {
+        SCOPED_TRACE(half);
         list().Clear();
-        EXPECT_THROW(readLegacy(6100, version6100Application(4, half), list()), FileError);
+        try {
+            readLegacy(6100, version6100Application(4, half), list());
+            ADD_FAILURE() << "read";
+        } catch (const StoredValueError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "The file holds a nitrogen application's half-month out of range (" +
+                          std::to_string(half) +
+                          "; 1 to 24) at \"plan.blocks.pastoral[0].nitrogen[0]\".");
+        }
     }
 }
 

@@ -271,7 +271,9 @@ TEST_F(PastureLibraryTest, ALibraryOfManyRegionsCostsAtMostSixtyFourTimesItsFile
     const auto size = static_cast<std::int64_t>(text.size());
     std::cout << Regions << " regions, " << size << " B: peak growth " << growth / MiB
               << " MiB, bound " << (64 * size + 64 * MiB) / MiB << " MiB\n";
-    if (verdane::testing::PeakMemoryMeasured) EXPECT_LE(growth, 64 * size + 64 * MiB);
+    if (verdane::testing::PeakMemoryMeasured) {
+        EXPECT_LE(growth, 64 * size + 64 * MiB);
+    }
     // One region of many sites is refused alike; a site named again is the same site.
     std::string one;
     for (int s = 0; s <= TPGRegionList::MaxLibrarySites; ++s)

@@ -367,7 +367,9 @@ TEST_F(CSVCoversWizard, StepOneOfALargeFileReadsOnlyItsFirstLines) {
     EXPECT_EQ(wizard.Importer().Fields().GetField(2).Caption[1], "2450");
     std::cout << "step 1 of a " << size / MiB << " MiB file: peak growth " << stepOne / MiB
               << " MiB\n";
-    if (testing::PeakMemoryMeasured) EXPECT_LE(stepOne, 4 * MiB);
+    if (testing::PeakMemoryMeasured) {
+        EXPECT_LE(stepOne, 4 * MiB);
+    }
     wizard.rptFields().SetFairListForm(std::make_unique<testing::FakeListDropDown>(log, "list"));
     pickKind(wizard, 0, "Paddock Name");
     pickKind(wizard, 2, "Cover");

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <dlfcn.h>
 #include <memory>
 
 namespace verdane {
@@ -44,13 +45,88 @@ namespace {
 using http_transfer::HttpSink;
 using http_transfer::ReplyBudget;
 
+// libcurl, loaded on the first request: a run that makes none maps neither it nor the TLS,
+// Kerberos, LDAP and SSH libraries under it, which made up a third of a console run's memory and
+// a part of its start (their relocations and initialisers). Only its header is used at build time.
+struct CurlLibrary {
+    CURLcode (*globalInit)(long flags) = nullptr;
+    void (*globalCleanup)() = nullptr;
+    CURL* (*easyInit)() = nullptr;
+    void (*easyCleanup)(CURL* handle) = nullptr;
+    CURLcode (*easySetopt)(CURL* handle, CURLoption option, ...) = nullptr;
+    CURLcode (*easyPerform)(CURL* handle) = nullptr;
+    CURLcode (*easyGetinfo)(CURL* handle, CURLINFO info, ...) = nullptr;
+    const char* (*easyStrerror)(CURLcode code) = nullptr;
+    curl_slist* (*slistAppend)(curl_slist* list, const char* line) = nullptr;
+    void (*slistFreeAll)(curl_slist* list) = nullptr;
+    CURLU* (*urlNew)() = nullptr;
+    void (*urlCleanup)(CURLU* url) = nullptr;
+    CURLUcode (*urlSet)(CURLU* url, CURLUPart part, const char* content,
+                        unsigned int flags) = nullptr;
+    CURLUcode (*urlGet)(const CURLU* url, CURLUPart part, char** content,
+                        unsigned int flags) = nullptr;
+    void (*freeMemory)(void* memory) = nullptr;
+};
+
+template <class Function>
+bool findCurlFunction(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
+// The library, loaded and initialised once (and cleaned up as the process ends); raises
+// EHttpConnectError when it or one of its functions is missing.
+const CurlLibrary& curlLibrary() {
+    struct Loaded {
+        CurlLibrary functions;
+        std::string failure;
+        Loaded() {
+            void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+            if (!library) {
+                const char* reason = dlerror();
+                failure = reason ? reason : "libcurl.so.4 not found";
+                return;
+            }
+            CurlLibrary& f = functions;
+            const bool found = findCurlFunction(library, "curl_global_init", f.globalInit) &&
+                               findCurlFunction(library, "curl_global_cleanup", f.globalCleanup) &&
+                               findCurlFunction(library, "curl_easy_init", f.easyInit) &&
+                               findCurlFunction(library, "curl_easy_cleanup", f.easyCleanup) &&
+                               findCurlFunction(library, "curl_easy_setopt", f.easySetopt) &&
+                               findCurlFunction(library, "curl_easy_perform", f.easyPerform) &&
+                               findCurlFunction(library, "curl_easy_getinfo", f.easyGetinfo) &&
+                               findCurlFunction(library, "curl_easy_strerror", f.easyStrerror) &&
+                               findCurlFunction(library, "curl_slist_append", f.slistAppend) &&
+                               findCurlFunction(library, "curl_slist_free_all", f.slistFreeAll) &&
+                               findCurlFunction(library, "curl_url", f.urlNew) &&
+                               findCurlFunction(library, "curl_url_cleanup", f.urlCleanup) &&
+                               findCurlFunction(library, "curl_url_set", f.urlSet) &&
+                               findCurlFunction(library, "curl_url_get", f.urlGet) &&
+                               findCurlFunction(library, "curl_free", f.freeMemory);
+            if (!found) {
+                failure = "libcurl.so.4 lacks a function the program uses";
+                return;
+            }
+            if (f.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+                failure = "libcurl.so.4 did not start";
+        }
+        ~Loaded() {
+            if (failure.empty()) functions.globalCleanup();
+        }
+    };
+    static const Loaded loaded;
+    if (!loaded.failure.empty())
+        throw EHttpConnectError("The HTTP transport could not start: " + loaded.failure, false);
+    return loaded.functions;
+}
+
 std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* sink = static_cast<HttpSink*>(user);
     const std::size_t bytes = size * count;
     if (!sink->Budget->take(bytes)) return 0;
     if (sink->isDroppingRedirects) {
         long code = 0;
-        curl_easy_getinfo(sink->Handle, CURLINFO_RESPONSE_CODE, &code);
+        curlLibrary().easyGetinfo(sink->Handle, CURLINFO_RESPONSE_CODE, &code);
         if (code >= 300 && code <= 399) return bytes;
     }
     *sink->BodyBytes += static_cast<std::int64_t>(bytes);
@@ -59,20 +135,11 @@ std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* use
     return bytes;
 }
 
-struct CurlGlobal {
-    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-    ~CurlGlobal() { curl_global_cleanup(); }
-};
-
-void ensureCurlGlobal() {
-    static CurlGlobal global;
-}
-
 struct CurlEasyDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+    void operator()(CURL* handle) const { curlLibrary().easyCleanup(handle); }
 };
 struct CurlListDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { curlLibrary().slistFreeAll(list); }
 };
 
 struct HeaderSink {
@@ -130,22 +197,23 @@ std::string hostOf(const std::string& url) {
 }
 
 struct CurlUrlDeleter {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+    void operator()(CURLU* url) const { curlLibrary().urlCleanup(url); }
 };
 
 // "scheme://host:port" of an absolute URL, lower case, the scheme's port filled in; empty when
 // the URL does not parse.
 std::string originOf(const std::string& url) {
-    std::unique_ptr<CURLU, CurlUrlDeleter> parsed(curl_url());
-    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+    std::unique_ptr<CURLU, CurlUrlDeleter> parsed(curlLibrary().urlNew());
+    if (!parsed || curlLibrary().urlSet(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
         return {};
     std::string origin;
     for (const CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
         char* value = nullptr;
-        if (curl_url_get(parsed.get(), part, &value, CURLU_DEFAULT_PORT) != CURLUE_OK) return {};
+        if (curlLibrary().urlGet(parsed.get(), part, &value, CURLU_DEFAULT_PORT) != CURLUE_OK)
+            return {};
         origin += part == CURLUPART_SCHEME ? "" : part == CURLUPART_HOST ? "://" : ":";
         origin += value;
-        curl_free(value);
+        curlLibrary().freeMemory(value);
     }
     for (char& c : origin)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -187,8 +255,9 @@ void checkAddress(const std::string& url) {
 constexpr int MaxRedirects = 10;
 
 [[noreturn]] void raiseTransfer(CURLcode code, const char* detail) {
-    const std::string message =
-        detail != nullptr && *detail != '\0' ? std::string(detail) : curl_easy_strerror(code);
+    const std::string message = detail != nullptr && *detail != '\0'
+                                    ? std::string(detail)
+                                    : curlLibrary().easyStrerror(code);
     switch (code) {
         case CURLE_SSL_CONNECT_ERROR:
         case CURLE_PEER_FAILED_VERIFICATION:
@@ -214,9 +283,7 @@ constexpr int MaxRedirects = 10;
 
 }  // namespace
 
-THttpClient::THttpClient() {
-    ensureCurlGlobal();
-}
+THttpClient::THttpClient() = default;
 
 void THttpClient::AddHeader(std::string name, std::string value) {
     m_headers.emplace_back(std::move(name), std::move(value));
@@ -324,50 +391,50 @@ void THttpClient::transfer(Transfer& hop) {
                                 " seconds");
     const bool isPlain = startsWithNoCase(hop.url, "http://");
 
-    std::unique_ptr<CURL, CurlEasyDeleter> handle(curl_easy_init());
+    std::unique_ptr<CURL, CurlEasyDeleter> handle(curlLibrary().easyInit());
     if (!handle) throw EHttpConnectError("The HTTP transport could not start", false);
     CURL* curl = handle.get();
     char detail[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
-    curl_easy_setopt(curl, CURLOPT_URL, hop.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, isPlain ? "http" : "https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
-    curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
-    curl_easy_setopt(curl, CURLOPT_HTTPAUTH, CURLAUTH_NONE);
-    curl_easy_setopt(curl, CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!CAFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, CAFile.c_str());
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, ConnectTimeout);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, LowSpeedLimit);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, LowSpeedTime);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
+    curlLibrary().easySetopt(curl, CURLOPT_ERRORBUFFER, detail);
+    curlLibrary().easySetopt(curl, CURLOPT_URL, hop.url.c_str());
+    curlLibrary().easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curlLibrary().easySetopt(curl, CURLOPT_PROTOCOLS_STR, isPlain ? "http" : "https");
+    curlLibrary().easySetopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    curlLibrary().easySetopt(curl, CURLOPT_FORBID_REUSE, 1L);
+    curlLibrary().easySetopt(curl, CURLOPT_FRESH_CONNECT, 1L);
+    curlLibrary().easySetopt(curl, CURLOPT_HTTPAUTH, CURLAUTH_NONE);
+    curlLibrary().easySetopt(curl, CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2);
+    curlLibrary().easySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curlLibrary().easySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!CAFile.empty()) curlLibrary().easySetopt(curl, CURLOPT_CAINFO, CAFile.c_str());
+    curlLibrary().easySetopt(curl, CURLOPT_CONNECTTIMEOUT, ConnectTimeout);
+    curlLibrary().easySetopt(curl, CURLOPT_LOW_SPEED_LIMIT, LowSpeedLimit);
+    curlLibrary().easySetopt(curl, CURLOPT_LOW_SPEED_TIME, LowSpeedTime);
+    curlLibrary().easySetopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
     if (hop.budget->Limit > 0)
-        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,
-                         static_cast<curl_off_t>(hop.budget->Limit - hop.budget->Received));
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &checkCancelled);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &m_isCancelled);
+        curlLibrary().easySetopt(curl, CURLOPT_MAXFILESIZE_LARGE,
+                                 static_cast<curl_off_t>(hop.budget->Limit - hop.budget->Received));
+    curlLibrary().easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curlLibrary().easySetopt(curl, CURLOPT_XFERINFOFUNCTION, &checkCancelled);
+    curlLibrary().easySetopt(curl, CURLOPT_XFERINFODATA, &m_isCancelled);
 
     const std::string proxyUser = Proxy.Username;
     const std::string proxyPassword = Proxy.Password;
     if (!Proxy.Server.empty()) {
-        curl_easy_setopt(curl, CURLOPT_PROXY, Proxy.Server.c_str());
-        curl_easy_setopt(curl, CURLOPT_PROXYPORT, static_cast<long>(Proxy.Port));
+        curlLibrary().easySetopt(curl, CURLOPT_PROXY, Proxy.Server.c_str());
+        curlLibrary().easySetopt(curl, CURLOPT_PROXYPORT, static_cast<long>(Proxy.Port));
         if (Proxy.BasicAuthentication) {
-            curl_easy_setopt(curl, CURLOPT_PROXYAUTH, CURLAUTH_BASIC);
-            curl_easy_setopt(curl, CURLOPT_PROXYUSERNAME, proxyUser.c_str());
-            curl_easy_setopt(curl, CURLOPT_PROXYPASSWORD, proxyPassword.c_str());
+            curlLibrary().easySetopt(curl, CURLOPT_PROXYAUTH, CURLAUTH_BASIC);
+            curlLibrary().easySetopt(curl, CURLOPT_PROXYUSERNAME, proxyUser.c_str());
+            curlLibrary().easySetopt(curl, CURLOPT_PROXYPASSWORD, proxyPassword.c_str());
         }
     } else {
-        curl_easy_setopt(curl, CURLOPT_PROXY, "");
+        curlLibrary().easySetopt(curl, CURLOPT_PROXY, "");
     }
 
     std::unique_ptr<curl_slist, CurlListDeleter> headerList;
     auto addLine = [&headerList](const std::string& line) {
-        curl_slist* grown = curl_slist_append(headerList.get(), line.c_str());
+        curl_slist* grown = curlLibrary().slistAppend(headerList.get(), line.c_str());
         if (grown == nullptr) throw EHttpConnectError("Out of memory for request headers", false);
         // Appending keeps the head of a list that exists already.
         headerList.release();
@@ -378,46 +445,48 @@ void THttpClient::transfer(Transfer& hop) {
     addLine("Expect:");
     if (hop.isFirstOrigin)
         for (const auto& [name, value] : m_headers) addLine(name + ": " + value);
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerList.get());
+    curlLibrary().easySetopt(curl, CURLOPT_HTTPHEADER, headerList.get());
 
     hop.sink->Handle = curl;
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &writeBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, hop.sink);
+    curlLibrary().easySetopt(curl, CURLOPT_WRITEFUNCTION, &writeBody);
+    curlLibrary().easySetopt(curl, CURLOPT_WRITEDATA, hop.sink);
     HeaderSink headers{&m_responseHeaders, hop.budget};
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &writeHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &headers);
+    curlLibrary().easySetopt(curl, CURLOPT_HEADERFUNCTION, &writeHeader);
+    curlLibrary().easySetopt(curl, CURLOPT_HEADERDATA, &headers);
 
     HttpSource body;
     if (hop.source != nullptr) {
         body.Data = hop.source->Bytes().data() + hop.source->Position();
         body.Left = hop.source->Size() - hop.source->Position();
-        curl_easy_setopt(curl, CURLOPT_READFUNCTION, &readSource);
-        curl_easy_setopt(curl, CURLOPT_READDATA, &body);
+        curlLibrary().easySetopt(curl, CURLOPT_READFUNCTION, &readSource);
+        curlLibrary().easySetopt(curl, CURLOPT_READDATA, &body);
     }
     switch (hop.method) {
         case Method::Get:
-            curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+            curlLibrary().easySetopt(curl, CURLOPT_HTTPGET, 1L);
             break;
         case Method::Post:
-            curl_easy_setopt(curl, CURLOPT_POST, 1L);
-            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.Left));
+            curlLibrary().easySetopt(curl, CURLOPT_POST, 1L);
+            curlLibrary().easySetopt(curl, CURLOPT_POSTFIELDSIZE_LARGE,
+                                     static_cast<curl_off_t>(body.Left));
             break;
         case Method::Put:
-            curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-            curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(body.Left));
+            curlLibrary().easySetopt(curl, CURLOPT_UPLOAD, 1L);
+            curlLibrary().easySetopt(curl, CURLOPT_INFILESIZE_LARGE,
+                                     static_cast<curl_off_t>(body.Left));
             break;
         case Method::Delete:
-            curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "DELETE");
+            curlLibrary().easySetopt(curl, CURLOPT_CUSTOMREQUEST, "DELETE");
             break;
     }
 
-    const CURLcode result = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &m_responseCode);
+    const CURLcode result = curlLibrary().easyPerform(curl);
+    curlLibrary().easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &m_responseCode);
     char* contentType = nullptr;
-    curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &contentType);
+    curlLibrary().easyGetinfo(curl, CURLINFO_CONTENT_TYPE, &contentType);
     m_responseMediaType = mediaTypeOf(contentType);
     char* redirect = nullptr;
-    curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &redirect);
+    curlLibrary().easyGetinfo(curl, CURLINFO_REDIRECT_URL, &redirect);
     hop.redirectURL = redirect != nullptr ? redirect : "";
     if (result == CURLE_OK) return;
     if (hop.budget->isPassed || result == CURLE_FILESIZE_EXCEEDED)

@@ -15,10 +15,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
-#include <QMetaObject>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
@@ -26,6 +27,10 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <utility>
 
 namespace verdane {
 
@@ -75,31 +80,93 @@ private:
 
 // Thread host ---------------------------------------------------------------------------------
 
+namespace {
+
+// The end of a call a waiting sender waits for, told through a mutex and a condition (which the
+// thread sanitizer sees, unlike Qt's own waits).
+struct CallDone {
+    std::mutex lock;
+    std::condition_variable changed;
+    bool done = false;
+    void finish() {
+        {
+            const std::lock_guard<std::mutex> hold(lock);
+            done = true;
+        }
+        changed.notify_all();
+    }
+    void await() {
+        std::unique_lock<std::mutex> hold(lock);
+        changed.wait(hold, [this] { return done; });
+    }
+};
+
+const QEvent::Type HandedCallType = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+// A call handed to the host's thread as an event of our own: it is made, with the work it
+// carries, before the sender marks the hand-over, and the host takes the hand-over before it
+// reads any of it, so that what the sender wrote is ordered before what the work does. (Qt's
+// queued calls make their functor's event inside Qt, after any mark the sender could set, and the
+// queue's lock is Qt's own, which the sanitizer does not see.) A call never run (its receiver
+// went first) still ends its sender's wait.
+class HandedCall final : public QEvent {
+public:
+    HandedCall(std::function<void()> work, std::shared_ptr<CallDone> done)
+        : QEvent(HandedCallType), m_work(std::move(work)), m_done(std::move(done)) {}
+    ~HandedCall() override {
+        TakeHandOver(static_cast<QEvent*>(this));
+        if (m_done && !m_ran) m_done->finish();
+    }
+    HandedCall(const HandedCall&) = delete;
+    HandedCall& operator=(const HandedCall&) = delete;
+
+    void run() {
+        m_ran = true;
+        m_work();
+        if (m_done) m_done->finish();
+    }
+
+private:
+    std::function<void()> m_work;
+    std::shared_ptr<CallDone> m_done;
+    bool m_ran = false;
+};
+
+}  // namespace
+
 ModifyQtThreadHost::ModifyQtThreadHost(QObject* parent) : QObject(parent) {}
 
 ModifyQtThreadHost::~ModifyQtThreadHost() {
     if (m_thread) m_thread->wait();
 }
 
+void ModifyQtThreadHost::post(std::function<void()> work, bool wait) {
+    const std::shared_ptr<CallDone> done = wait ? std::make_shared<CallDone>() : nullptr;
+    auto* call = new HandedCall(std::move(work), done);
+    MarkHandOver(static_cast<QEvent*>(call));
+    // From here the call is the host thread's, which frees it.
+    QCoreApplication::postEvent(this, call);
+    if (done) done->await();
+}
+
+void ModifyQtThreadHost::customEvent(QEvent* event) {
+    // Taken before the event is read at all: a call's event was written by its sender's thread.
+    TakeHandOver(event);
+    if (event->type() != HandedCallType) {
+        QObject::customEvent(event);
+        return;
+    }
+    static_cast<HandedCall&>(*event).run();
+}
+
 void ModifyQtThreadHost::Start(std::function<void()> body, std::function<void()> ended) {
     m_ended = false;
     m_started = true;
     m_endedWork = std::move(ended);
-    // While the worker runs, its messages, warnings and questions are shown by this thread.
-    m_dispatch =
-        std::make_unique<InterfaceThreadDispatch>([this](std::function<void()> work, bool wait) {
-            // A waiting worker goes on only after the work is done, and sees what it did.
-            MarkHandOver(this);
-            QMetaObject::invokeMethod(
-                this,
-                [this, work = std::move(work)] {
-                    TakeHandOver(this);
-                    work();
-                    MarkHandOver(this);
-                },
-                wait ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
-            if (wait) TakeHandOver(this);
-        });
+    // While the worker runs, its messages, warnings and questions are shown by this thread; a
+    // waiting worker goes on only once the work is done.
+    m_dispatch = std::make_unique<InterfaceThreadDispatch>(
+        [this](std::function<void()> work, bool wait) { post(std::move(work), wait); });
     m_thread.reset(QThread::create([this, body = std::move(body)] {
         try {
             body();
@@ -107,17 +174,14 @@ void ModifyQtThreadHost::Start(std::function<void()> body, std::function<void()>
             // The end is reported as an ordinary end; the dialog shows whether the farm is
             // feasible.
         }
-        MarkHandOver(this);
-        QMetaObject::invokeMethod(
-            this,
+        post(
             [this] {
-                TakeHandOver(this);
                 if (m_thread) m_thread->wait();
                 m_dispatch.reset();
                 m_ended = true;
                 if (m_endedWork) m_endedWork();
             },
-            Qt::QueuedConnection);
+            false);
     }));
     m_thread->start();
 }
@@ -125,16 +189,8 @@ void ModifyQtThreadHost::Start(std::function<void()> body, std::function<void()>
 void ModifyQtThreadHost::Deliver(std::function<void()> work) {
     if (QThread::currentThread() == thread())
         work();
-    else {
-        MarkHandOver(this);
-        QMetaObject::invokeMethod(
-            this,
-            [this, work = std::move(work)] {
-                TakeHandOver(this);
-                work();
-            },
-            Qt::QueuedConnection);
-    }
+    else
+        post(std::move(work), false);
 }
 
 void ModifyQtThreadHost::WaitUntilEnded() {

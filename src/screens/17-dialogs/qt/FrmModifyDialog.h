@@ -25,7 +25,8 @@ class TLegendPanel;
 class TPlotPanel;
 
 // Runs a tool's thread body on a thread of its own and hands its events to the interface thread
-// by queued calls. An exception that leaves the body ends it as an ordinary end.
+// as events of its own (HandedCall), each ordered for the thread sanitizer from the sender to the
+// work. An exception that leaves the body ends it as an ordinary end.
 class ModifyQtThreadHost final : public QObject, public TModifyThreadHost {
 public:
     explicit ModifyQtThreadHost(QObject* parent = nullptr);
@@ -35,7 +36,13 @@ public:
     void WaitUntilEnded() override;
     bool Ended() const { return m_ended; }
 
+protected:
+    void customEvent(QEvent* event) override;
+
 private:
+    // Runs the work on this object's thread; wait: the caller blocks until it has run.
+    void post(std::function<void()> work, bool wait);
+
     std::unique_ptr<QThread> m_thread;
     std::unique_ptr<InterfaceThreadDispatch> m_dispatch;
     std::function<void()> m_endedWork;

@@ -68,9 +68,6 @@ constexpr int CoverMarginHeight = 7;
 
 enum CoverRowKind { crkMonths = 0, crkCover = 1, crkMinimum = 2, crkGrowth = 4 };
 
-[[maybe_unused]] const TFrameDisplayClass& cover2aRegistered =
-    RegisterFrameDisplayClass(TFrameCover2a::Class());
-
 CoverTargetsDialog* g_coverTargetsDialog = nullptr;
 
 // Unfades the host when the dialog is left, however it is left.

@@ -36,11 +36,6 @@ constexpr TColor MeasurementHeaderColor = RGB(224, 224, 224);
 constexpr int MeasurementLastCol = 8;
 constexpr int MeasurementImage = 13;
 
-[[maybe_unused]] const TFrameDisplayClass& coverMeasurementRegistered =
-    RegisterFrameDisplayClass(TFrameCoverMeasurement::Class());
-[[maybe_unused]] const TFrameDisplayClass& coverMeasurementsRegistered =
-    RegisterFrameDisplayClass(TFrameCoverMeasurements::Class());
-
 bool measurementPastureOn(const TPaddock& paddock, std::int32_t day) {
     const TPaddockStatus status = paddock.GetStatusOn(day);
     return status == TPaddockStatus::psPasture || status == TPaddockStatus::psNitrogen;

@@ -27,9 +27,6 @@ namespace {
 constexpr int WedgeGridPanelExtra = 40;
 constexpr int WedgeChartGap = 54;
 
-[[maybe_unused]] const TFrameDisplayClass& frameWedgeRegistered =
-    RegisterFrameDisplayClass(TFrameWedge::Class());
-
 }  // namespace
 
 TFrameWedge::TFrameWedge()

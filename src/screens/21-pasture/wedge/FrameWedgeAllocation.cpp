@@ -28,9 +28,6 @@ namespace {
 
 constexpr TColor AllocHeaderColor = RGB(224, 224, 224);
 
-[[maybe_unused]] const TFrameDisplayClass& wedgeAllocationRegistered =
-    RegisterFrameDisplayClass(TFrameWedgeAllocation::Class());
-
 TGrazing* allocGrazing(const TAllocCol& col, std::int32_t day) {
     return col.SubMob->Grazings().GetByHalfDate(day * 2 + col.Offset());
 }

@@ -39,13 +39,6 @@ namespace {
 constexpr int WedgeBlocksImage = 13;
 constexpr TColor WedgePaddocksWrongTotal = RGB(255, 0, 0);
 
-[[maybe_unused]] const TFrameDisplayClass& wedgePaddocksRegistered =
-    RegisterFrameDisplayClass(TFrameWedgePaddocks::Class());
-[[maybe_unused]] const TFrameDisplayClass& wedgeBlockRegistered =
-    RegisterFrameDisplayClass(TFrameWedgeBlock::Class());
-[[maybe_unused]] const TFrameDisplayClass& wedgeBlocksRegistered =
-    RegisterFrameDisplayClass(TFrameWedgeBlocks::Class());
-
 // Tenths of a hectare, halves to the even number.
 long wedgePaddocksTenths(float area) {
     return std::lrint(static_cast<double>(area) * 10.0);

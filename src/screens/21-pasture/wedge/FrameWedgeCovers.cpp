@@ -48,11 +48,6 @@ constexpr const char* CoverEntryFewCovers = "Less than 25% of paddocks have a re
 
 enum CoverEntryTag { ceMass = 0, ceHeight = 1, cePasture = 10, ceConservation, ceCrop };
 
-[[maybe_unused]] const TFrameDisplayClass& wedgeCoverRegistered =
-    RegisterFrameDisplayClass(TFrameWedgeCover::Class());
-[[maybe_unused]] const TFrameDisplayClass& wedgeCoversRegistered =
-    RegisterFrameDisplayClass(TFrameWedgeCovers::Class());
-
 bool coverEntryIsPasture(TPaddockStatus status) {
     return status == TPaddockStatus::psPasture || status == TPaddockStatus::psNitrogen;
 }

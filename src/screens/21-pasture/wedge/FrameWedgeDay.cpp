@@ -70,11 +70,6 @@ std::string wedgeNumberText(float value, const char* pattern) {
     return value == 0.0f ? std::string() : FormatFloat(pattern, value);
 }
 
-[[maybe_unused]] const TFrameDisplayClass& wedgeDay1Registered =
-    RegisterFrameDisplayClass(TFrameWedgeDay1::Class());
-[[maybe_unused]] const TFrameDisplayClass& wedgeDay3Registered =
-    RegisterFrameDisplayClass(TFrameWedgeDay3::Class());
-
 }  // namespace
 
 TFrameWedgeDay::TFrameWedgeDay(bool isCurrent, bool listView)

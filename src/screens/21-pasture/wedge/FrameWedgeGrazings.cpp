@@ -58,15 +58,6 @@ constexpr int GrazingsImage = 16;
 const char* const GrazingFootNote =
     "(*) indicates paddock not included in most recent cover measurement";
 
-[[maybe_unused]] const TFrameDisplayClass& grazingDayRegistered =
-    RegisterFrameDisplayClass(TFrameWedgeGrazingDay::Class());
-[[maybe_unused]] const TFrameDisplayClass& grazingMobRegistered =
-    RegisterFrameDisplayClass(TFrameWedgeGrazingMob::Class());
-[[maybe_unused]] const TFrameDisplayClass& grazingRegistered =
-    RegisterFrameDisplayClass(TFrameWedgeGrazing::Class());
-[[maybe_unused]] const TFrameDisplayClass& grazingsRegistered =
-    RegisterFrameDisplayClass(TFrameWedgeGrazings::Class());
-
 // The group, its mob, plan and wedge of a pane's selected object; all null without a group.
 struct GrazingObjects {
     TWedgeSubMob* SubMob = nullptr;

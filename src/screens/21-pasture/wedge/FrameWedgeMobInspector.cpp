@@ -20,9 +20,6 @@ namespace {
 constexpr TColor MobInspectorCaptionColor = RGB(221, 218, 210);
 constexpr TColor MobInspectorValueColor = RGB(254, 244, 197);
 
-[[maybe_unused]] const TFrameDisplayClass& mobInspectorRegistered =
-    RegisterFrameDisplayClass(TFrameWedgeMobInspector::Class());
-
 }  // namespace
 
 TFrameWedgeMobInspector::TFrameWedgeMobInspector()

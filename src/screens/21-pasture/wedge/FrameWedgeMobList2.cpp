@@ -40,9 +40,6 @@ constexpr TColor MobListCellColor = RGB(254, 241, 181);
 constexpr std::uint32_t MobListGrowthActivity = 110;
 constexpr std::uint32_t MobListPostGrazeActivity = 111;
 
-[[maybe_unused]] const TFrameDisplayClass& mobList2Registered =
-    RegisterFrameDisplayClass(TFrameWedgeMobList2::Class());
-
 }  // namespace
 
 std::int32_t TMobListCol::StartDay() const {

@@ -37,11 +37,6 @@ constexpr int WedgeMobSubToolBarHeight = 24;
 constexpr int WedgeMobTallestPlot = 250 * 96 / 72;
 constexpr int WedgeMobsImage = 16;
 
-[[maybe_unused]] const TFrameDisplayClass& wedgeMobRegistered =
-    RegisterFrameDisplayClass(TFrameWedgeMob::Class());
-[[maybe_unused]] const TFrameDisplayClass& wedgeMobsRegistered =
-    RegisterFrameDisplayClass(TFrameWedgeMobs::Class());
-
 // pnlBottomRight: a bottom-aligned panel whose height the sub-frame keeps.
 class WedgeMobBottomPanel final : public PersistedPanel {
 public:

@@ -51,9 +51,6 @@ constexpr int InspectorCropRows = 6;
 constexpr int InspectorNitrogenRows = 7;
 constexpr int InspectorStateRows = 6;
 
-[[maybe_unused]] const TFrameDisplayClass& paddockInspectorRegistered =
-    RegisterFrameDisplayClass(TFrameWedgePaddockInspector::Class());
-
 bool inspectorIsInCrop(TPaddockStatus status) {
     switch (status) {
         case TPaddockStatus::psConservation:

@@ -28,9 +28,6 @@ namespace {
 constexpr TColor PaddockListHeaderColor = RGB(224, 224, 224);
 constexpr int PaddockListLastCol = 5;
 
-[[maybe_unused]] const TFrameDisplayClass& paddockListRegistered =
-    RegisterFrameDisplayClass(TFrameWedgePaddockList::Class());
-
 TPlan* paddockListPlanOf(TUndoObject* selected) {
     if (!selected) return nullptr;
     if (auto* plan = dynamic_cast<TPlan*>(selected)) return plan;

@@ -24,9 +24,6 @@ namespace {
 constexpr TColor StockInspectorCaptionColor = RGB(221, 218, 210);
 constexpr TColor StockInspectorValueColor = RGB(254, 241, 181);
 
-[[maybe_unused]] const TFrameDisplayClass& stockInspectorRegistered =
-    RegisterFrameDisplayClass(TFrameWedgeStockInspector::Class());
-
 bool stockInspectorIsLandField(TViewField field) {
     return field == TViewField::vfArea || field == TViewField::vfGrowth ||
            field == TViewField::vfCover;

@@ -20,6 +20,7 @@
 #include "cloud/forms/FrmCloudDialogWidget.h"
 #include "controls/MenuPanelWidget.h"
 #include "controls/ReportGridWidget.h"
+#include "controls/model/MenuPanel.h"
 #include "farm/Blocks.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
