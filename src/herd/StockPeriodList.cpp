@@ -21,8 +21,9 @@ char typeCode(TUndoObject* source) {
     return named ? named->Code() : '\0';
 }
 
-// Live HerdFiguresScope guards of this thread.
+// Live HerdFiguresScope and StockFiguresScope guards of this thread.
 thread_local int herdFiguresScopes = 0;
+thread_local int stockFiguresScopes = 0;
 
 // The units a farm unit's own list stands for (from 1000 the owners fill lists of all units).
 constexpr int FarmUnitCount = 1000;
@@ -39,6 +40,18 @@ HerdFiguresScope::~HerdFiguresScope() {
 
 bool HerdFiguresScope::Active() {
     return herdFiguresScopes > 0;
+}
+
+StockFiguresScope::StockFiguresScope() {
+    ++stockFiguresScopes;
+}
+
+StockFiguresScope::~StockFiguresScope() {
+    --stockFiguresScopes;
+}
+
+bool StockFiguresScope::Active() {
+    return stockFiguresScopes > 0;
 }
 
 TStockPeriodList::TStockPeriodList(TUndoObject* owner)
@@ -97,17 +110,19 @@ TPeriodList& TStockPeriodList::EnsureFilled() {
         useHerdFigures();
         return *this;
     }
-    if (AnyFillRunning()) {
+    if (AnyFillRunning() || StockFiguresScope::Active()) {
         fillOwnFigures();
         return *this;
     }
+    // Periods the owner's fill did not make (a list laid out by hand) are read as they stand:
+    // there is nothing to hand over to, and no model is run for them.
+    if (Intact() && (m_ownFillStamp == 0 || m_ownFillStamp != FillStamp())) return *this;
     // A reader: the model first, so that a fill of the list (and of the lists it merges) made
     // now reads the herd's figures of lists whose hand-over is current.
     TModelPeriodList* model = HandOverSource();
     if (model) model->EnsureFilled();
     fillOwnFigures();
     if (!model || !model->Intact() || Running() || isHandedOverFrom(*model)) return *this;
-    // Periods the owner's fill did not make (a list laid out by hand) are left as they are.
     if (m_ownFillStamp == 0 || m_ownFillStamp != FillStamp()) return *this;
     if (m_handedOverFrom) useHerdFigures();
     m_handingOver = true;

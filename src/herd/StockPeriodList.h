@@ -23,8 +23,9 @@ class TStockPeriodSet;
 // models, and the merges of stock lists into others) read the herd's own, so that what they
 // make does not depend on what was read before; every other reader from outside a fill (a
 // page, a dump, an export) reads the handed-over figures: the list runs the model first and
-// makes the hand-over itself. A fill of another kind reads the list as it stands: it reads no
-// figure the hand-over changes.
+// makes the hand-over itself. A fill of another kind, and a reader under StockFiguresScope, read
+// the list as it stands: they read no figure the hand-over changes. A list laid out by hand
+// (not by its owner's fill) is read as it stands.
 class TStockPeriodList : public TPeriodList {
 public:
     explicit TStockPeriodList(TUndoObject* owner);
@@ -104,6 +105,20 @@ public:
     ~HerdFiguresScope();
     HerdFiguresScope(const HerdFiguresScope&) = delete;
     HerdFiguresScope& operator=(const HerdFiguresScope&) = delete;
+
+    static bool Active();
+};
+
+// While one lives, the stock lists read on this thread are read as they stand (filled by their
+// owner when not intact) and run no pasture model: for readers of the figures the hand-over
+// leaves alone (head counts, weights, dry matter eaten), not of the eaten pasture quality or
+// the demand met.
+class StockFiguresScope {
+public:
+    StockFiguresScope();
+    ~StockFiguresScope();
+    StockFiguresScope(const StockFiguresScope&) = delete;
+    StockFiguresScope& operator=(const StockFiguresScope&) = delete;
 
     static bool Active();
 };
