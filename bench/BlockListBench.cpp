@@ -7,6 +7,7 @@
 #include "farm/Blocks.h"
 #include "farm/Farm.h"
 #include "farm/Paddock.h"
+#include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"

@@ -122,4 +122,4 @@ add_test(NAME Packaging.OpenFromTheDesktop
          COMMAND sh -c "command -v xvfb-run >/dev/null || exit 77; exec xvfb-run -a -s '-screen 0 1920x1080x24' bash \"$@\"" sh
                  ${verdane_packaging_test} open ${verdane_packaging_arguments})
 set_tests_properties(Packaging.OpenFromTheDesktop PROPERTIES FIXTURES_REQUIRED packaging_root
-                     SKIP_RETURN_CODE 77 RUN_SERIAL TRUE TIMEOUT 300)
+                     SKIP_RETURN_CODE 77 RESOURCE_LOCK verdane_x_display TIMEOUT 300)

@@ -92,6 +92,9 @@ private:
     int& m_height;
 };
 
+// The text size every view is laid out for.
+inline constexpr std::int32_t DesignScreenText = 8;
+
 // What the program remembers between runs outside farms: settings by key, window and panel
 // layouts, the recent-files list. It sits on forms.ini and settings.ini in the per-user settings
 // folder and on a read-only settings.ini among the installation's data (GetDataDir); every key

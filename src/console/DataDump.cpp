@@ -57,6 +57,21 @@ bool isBlankDumpLine(const std::string& line) {
     return std::all_of(line.begin(), line.end(), [](char c) { return c == ',' || c == ' '; });
 }
 
+// The position of the comma after the line's first field, a quoted field (RFC 4180, quotes
+// inside doubled) read whole; npos for a line of one field.
+std::size_t firstFieldEnd(const std::string& line) {
+    if (line.empty() || line[0] != '"') return line.find(',');
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        if (line[i] != '"') continue;
+        if (i + 1 < line.size() && line[i + 1] == '"') {
+            ++i;
+            continue;
+        }
+        return line.find(',', i + 1);
+    }
+    return std::string::npos;
+}
+
 std::string upperCaseAscii(std::string text) {
     for (char& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -110,7 +125,7 @@ void TDataDump::finishSection(const std::string& ACaption, int StripCols) {
     std::erase_if(FCSVTmp, isBlankDumpLine);
     for (int pass = 0; pass < StripCols; ++pass)
         for (std::string& line : FCSVTmp)
-            if (const std::size_t comma = line.find(','); comma != std::string::npos)
+            if (const std::size_t comma = firstFieldEnd(line); comma != std::string::npos)
                 line.erase(0, comma + 1);
     if (!ACaption.empty()) FCSV.push_back("*** " + upperCaseAscii(ACaption) + " ***");
     FCSV.insert(FCSV.end(), FCSVTmp.begin(), FCSVTmp.end());

@@ -138,6 +138,10 @@ constexpr const char* HeiferCalvesOff = "Heifer Calves off farm";
 constexpr const char* Heifers = "1-Year Heifers";
 constexpr const char* PastureSilage = "Pasture Silage";
 constexpr const char* MaizeBought = "Maize bought";
+// Crude protein, % of DM, of the bought feeds: maize silage and a calf meal as feed tables
+// give them, so that the nitrogen balance counts what the farm buys.
+constexpr float MaizeCrudeProtein = 8.0f;
+constexpr float CalfMealCrudeProtein = 18.0f;
 
 struct MobRow {
     const char* name;
@@ -368,9 +372,10 @@ void TFarmGenerator::FillStandardFarm(TFarm& AFarm, int AIndex, bool Dry,
                       100.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0);
 
     // 5-6: the bought maize and the dairy utilisation pattern.
-    feeds.AddFeed(MaizeBought, TFeedClass::fcBought, "tonnes DM", 1000.0f, 100.0f,
-                  MaizeEnergy[system], 85.0f, 65.0f, variant == Variant::s5 ? 35.0f : 49.0f, 0.0f,
-                  340.0f, 0.0f, 0.0f, 0.0f, 1);
+    TFeed* maize = feeds.AddFeed(
+        MaizeBought, TFeedClass::fcBought, "tonnes DM", 1000.0f, 100.0f, MaizeEnergy[system], 85.0f,
+        65.0f, variant == Variant::s5 ? 35.0f : 49.0f, 0.0f, 340.0f, 0.0f, 0.0f, 0.0f, 1);
+    maize->SetCrudeProtein(MaizeCrudeProtein);
     if (auto* pattern =
             static_cast<TUtilisation*>(AFarm.Utilisations().FindByName("Dairy Default"))) {
         pattern->SetByMonth(5, 95.0f);
@@ -403,6 +408,7 @@ void TFarmGenerator::FillStandardFarm(TFarm& AFarm, int AIndex, bool Dry,
         nitrogen.SetRate(n.rate);
         nitrogen.SetResponse(10.0f);
         nitrogen.SetArea(100.0f);
+        nitrogen.SetFertType(TFertType::ftUrea);
     }
 
     // 10: the dairy enterprise's five mobs.
@@ -520,6 +526,7 @@ void TFarmGenerator::FillStandardFarm(TFarm& AFarm, int AIndex, bool Dry,
             line.Lact().SetDMRemoved(seasonCode(StartYear, month), 0, dm);
     };
     feedCalves("Calf Meal", {{8, 0.1f}, {9, 0.2f}, {10, 0.4f}});
+    requireFeed(AFarm, "Calf Meal").SetCrudeProtein(CalfMealCrudeProtein);
     feedCalves("Milk Replacer", {{9, 3.8f}, {10, 3.9f}});
 
     // 20: the heifers' mating.

@@ -4,6 +4,7 @@
 #include "controls/PanelButtonWidget.h"
 #include "controls/PersistedWidgetWindow.h"
 #include "controls/QtPrinterDevice.h"
+#include "controls/model/ButtonGlyphs.h"
 #include "controls/model/PanelButton.h"
 #include "grid/PrintQueue.h"
 #include "grid/PrinterDevice.h"
@@ -196,8 +197,10 @@ TfrmPrintPreview::TfrmPrintPreview(TPrintInfo& AQueue, QWidget* parent)
     bar2Layout->setContentsMargins(2, 2, 2, 2);
     m_properties = previewButton(bar2, "", 24);
     m_properties->Button().SetHint("Properties");
+    m_properties->Button().SetGlyph(PropertiesGlyph());
     m_delete = previewButton(bar2, "", 24);
     m_delete->Button().SetHint("Delete");
+    m_delete->Button().SetGlyph(DeleteGlyph());
     m_clearAll = previewButton(bar2, "Clear All", 70);
     bar2Layout->addWidget(m_properties);
     bar2Layout->addWidget(m_delete);

@@ -151,9 +151,4 @@ void TNoteList::SaveEditBuffer() {
     FBeingEdited->SetAuthor(FEditBuffer.Author());
 }
 
-void TNoteList::WriteStream(MemoryStream& s) {
-    if (FEditing) SaveEditBuffer();
-    TStoreList::WriteStream(s);
-}
-
 }  // namespace verdane

@@ -59,8 +59,8 @@ private:
 
 // A farm's notes in the order they were added (the last is the newest), with the edit buffer of
 // the notes screen: a note owned by the list but not among its items, into which the note being
-// written is loaded and from which it is saved. BeingEdited is one of the list's notes, or none
-// for a new note.
+// written is loaded and from which the screen's OK saves it; an edit still open is in no saved
+// file. BeingEdited is one of the list's notes, or none for a new note.
 class TNoteList : public TStoreList {
 public:
     static const ClassInfo& Info;
@@ -88,9 +88,6 @@ public:
     // Saves the buffer's text and author into the note being edited; with none, into a new note
     // that becomes the note being edited.
     void SaveEditBuffer();
-
-    // While the notes screen edits, the buffer is saved first.
-    void WriteStream(MemoryStream& s) override;
 
 private:
     TNote FEditBuffer;

@@ -175,7 +175,9 @@ const ChildTable& TPastoralBlock::Children() {
          {"Decay", 26, &ChildOf<&TPastoralBlock::FDecay>},
          // Kept only in the legacy form before; stored here so that an ordinary save keeps them.
          {"Irrigation", IrrigationID, &ChildOf<&TPastoralBlock::FIrrigation>},
-         {"Fertilisers", FertilisersID, &ChildOf<&TPastoralBlock::FFertilisers>}});
+         {"Fertilisers", FertilisersID, &ChildOf<&TPastoralBlock::FFertilisers>},
+         // Block covers typed in were once not stored, and snapshots and undo passed them by.
+         {"Covers", CoversID, &ChildOf<&TPastoralBlock::FCovers>}});
     return table;
 }
 

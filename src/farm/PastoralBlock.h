@@ -174,9 +174,11 @@ public:
     void PreModel();
     void PostModel();
 
-    // Child IDs of the irrigation and fertiliser lists, which older readers skip.
+    // Child IDs of the irrigation and fertiliser lists and of the cover log, which older readers
+    // skip.
     static constexpr std::int32_t IrrigationID = 27;
     static constexpr std::int32_t FertilisersID = 28;
+    static constexpr std::int32_t CoversID = 29;
 
 private:
     TLandPeriodListSet& landPeriods() const;

@@ -476,10 +476,9 @@ void TPlan::DisplayRangeChanged() {
 }
 
 TExpensePlan* TPlan::ExpensePlan() {
-    if (!FExpensePlan.Reference()) {
-        if (TFarm* farm = owningFarm()) FExpensePlan.SetReference(farm->ExpensePlans().Default());
-    }
-    return static_cast<TExpensePlan*>(FExpensePlan.Reference());
+    if (auto* chosen = static_cast<TExpensePlan*>(FExpensePlan.Reference())) return chosen;
+    TFarm* farm = owningFarm();
+    return farm ? farm->ExpensePlans().Default() : nullptr;
 }
 
 void TPlan::SetExpensePlan(TExpensePlan* plan) {
@@ -495,7 +494,7 @@ bool TPlan::UsingExpensePlan(const TExpensePlan* plan) const {
 TDairyShare* TPlan::Sharing() {
     if (auto* scheme = static_cast<TDairyShare*>(FSharing.Reference())) return scheme;
     TFarm* farm = owningFarm();
-    return farm ? farm->DairyShares().GetShare(0) : nullptr;
+    return farm && farm->DairyShares().Any() ? farm->DairyShares().GetShare(0) : nullptr;
 }
 
 void TPlan::SetSharing(TDairyShare* scheme) {

@@ -137,9 +137,11 @@ public:
     // is importing).
     void ResolveFeedsEtc();
     // The plan-wide actions (PlanActions.cpp). StripActuals strips the chosen kinds of actual
-    // records, covers then milk then calving, each as one undoable step with the plan's change
-    // notice held until the kind is done; stripped covers leave each block, as its growth
-    // input, the potential growth the block model gave with them.
+    // records, covers then milk then calving, as one undoable step (the entry names the kind, or
+    // "Actuals" for several), with the plan's change notice held until each kind is done;
+    // stripped covers leave each block, as its growth input, the potential growth the block model
+    // gave with them. Raises Error, changing nothing, on a locked plan (or one of a read-only
+    // farm).
     void StripActuals(bool covers, bool milk, bool calving);
     // Runs every mob's all-units stock list, touched first when always is set.
     void RunAllMobs(bool always);
@@ -166,12 +168,14 @@ public:
     void FillStockPeriods(TPeriodList& sender);
     void FillMonthPeriods(TPeriodList& sender);
 
-    // The farm's default expense plan when none is set; it is then set, as an undoable change.
+    // The farm's default expense plan when none is set (none when the farm has no expense plans).
+    // Reading writes nothing: the pointer stays unset, and the built-in plans are the farm's from
+    // its creation (New) or its conversion from a file older than expense plans.
     TExpensePlan* ExpensePlan();
     void SetExpensePlan(TExpensePlan* plan);
     bool UsingExpensePlan(const TExpensePlan* plan) const;
-    // The farm's first scheme when none is set (the default scheme is added to a farm that has
-    // none); the pointer itself stays unset.
+    // The farm's first scheme when none is set (none for a farm without schemes, whose farmer
+    // takes every amount as under "No Sharing"); the pointer itself stays unset.
     TDairyShare* Sharing();
     void SetSharing(TDairyShare* scheme);
 
@@ -384,7 +388,7 @@ public:
 private:
     void beforeWriteStream2();
     template <class Strip>
-    void stripKind(std::string_view element, Strip strip);
+    void stripKind(Strip strip);
     void stripCovers();
     void afterRead();
     void touchAnnualCosts();

@@ -27,6 +27,7 @@
 #include "model/SimpleField1.h"
 #include "pasture/ModelData.h"
 #include "pasture/ModelPeriodListSet.h"
+#include "platform/rtl/Error.h"
 
 #include <memory>
 
@@ -72,17 +73,30 @@ TFarm* snapshotFarm(TPlan& plan) {
 }  // namespace plan_actions
 
 template <class Strip>
-void TPlan::stripKind(std::string_view element, Strip strip) {
-    UndoLog().Add("Strip", element, "");
-    if (TFarm* farm = plan_actions::snapshotFarm(*this)) farm->SaveSnapshot();
+void TPlan::stripKind(Strip strip) {
     const SuspendGuard quiet(*this);
     strip();
 }
 
 void TPlan::StripActuals(bool covers, bool milk, bool calving) {
-    if (covers) stripKind("Actual Covers", [this] { stripCovers(); });
+    if (Locked()) {
+        const TFarm* farm = owningFarm();
+        throw Error("The plan of " + (farm ? farm->Name() : Name()) +
+                    " is locked: its actuals cannot be stripped.");
+    }
+    const int kinds = int{covers} + int{milk} + int{calving};
+    if (kinds == 0) return;
+    // One user action, one undo entry: a single Undo brings back every kind stripped.
+    UndoLog().Add("Strip",
+                  kinds > 1 ? "Actuals"
+                  : covers  ? "Actual Covers"
+                  : milk    ? "Actual Milk"
+                            : "Actual Calving",
+                  "");
+    if (TFarm* farm = plan_actions::snapshotFarm(*this)) farm->SaveSnapshot();
+    if (covers) stripKind([this] { stripCovers(); });
     if (milk) {
-        stripKind("Actual Milk", [this] {
+        stripKind([this] {
             FActualNetMilk->Clear();
             FActualNetFat->Clear();
             FActualNetProtein->Clear();
@@ -92,7 +106,7 @@ void TPlan::StripActuals(bool covers, bool milk, bool calving) {
         });
     }
     if (calving) {
-        stripKind("Actual Calving", [this] {
+        stripKind([this] {
             ForEachMob(*FEnterprises, [](TMob& mob) {
                 if (auto* dairy = dynamic_cast<TDairy*>(&mob)) dairy->CalvingOut().ClearActuals();
             });

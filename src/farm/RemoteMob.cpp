@@ -65,6 +65,11 @@ void TResolveObject::Touch() {
     FTarget = nullptr;
 }
 
+void TResolveObject::Undo(double backTo) {
+    TUndoObject::Undo(backTo);
+    Touch();
+}
+
 void TResolveObject::WriteStream(MemoryStream& s) {
     FName.WriteStream(s);
 }

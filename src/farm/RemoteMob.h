@@ -55,6 +55,9 @@ public:
     bool NotFound() { return !Found(); }
     bool Resolved() const { return FResolved; }
     void Touch();
+    // An undo can take away the object the target points to (an event the run made after the
+    // moment undone to): the target is looked up afresh.
+    void Undo(double backTo) override;
     void SetOnGetTarget(TResolveEvent lookup) { FOnGetTarget = std::move(lookup); }
 
     void WriteStream(MemoryStream& s) override;

@@ -23,8 +23,11 @@ TDairyShare* TDairyShareList::AddDefaultScheme() {
 }
 
 TDairyShare* TDairyShareList::GetShare(int i) {
-    if (!Any()) AddDefaultScheme();
     return static_cast<TDairyShare*>(GetItem(i));
+}
+
+void TDairyShareList::EnsureDefaultScheme() {
+    if (!Any()) AddDefaultScheme();
 }
 
 TUndoObject* TDairyShareList::CreateItemForRead(MemoryStream&, bool) {

@@ -17,8 +17,10 @@ public:
     TDairyShare* AddItem() override;
     // A new scheme renamed "No Sharing": the farmer takes every amount.
     TDairyShare* AddDefaultScheme();
-    // Adds the default scheme to an empty list first; the list-index error beyond the list.
+    // The list-index error beyond the list.
     TDairyShare* GetShare(int i);
+    // An empty list gains the default scheme.
+    void EnsureDefaultScheme();
 
 protected:
     // Readers create plain schemes, which take their names from the file.

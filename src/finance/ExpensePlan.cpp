@@ -38,7 +38,8 @@ int TExpensePlan::SortIndex() const {
 bool TExpensePlan::IsInUse() const {
     auto* farm = dynamic_cast<TFarm*>(Farm());
     if (!farm || farm->Plans().Count() == 0) return false;
-    return farm->Plan()->UsingExpensePlan(this);
+    // The plan the working plan prices with, its own choice or the farm's default.
+    return farm->Plan()->ExpensePlan() == this;
 }
 
 void TExpensePlan::Change() {

@@ -184,10 +184,13 @@ TExpensePlan* TExpensePlanList::appendPlan(std::string_view name, bool regional)
 }
 
 TExpensePlan* TExpensePlanList::Default() {
-    if (!Any()) AddDefaultPlans();
     for (int i = 0; i < Count(); ++i)
         if (!GetPlan(i)->SystemDNZ()) return GetPlan(i);
     return Any() ? GetPlan(0) : nullptr;
+}
+
+void TExpensePlanList::EnsureDefaultPlans() {
+    if (!Any()) AddDefaultPlans();
 }
 
 void TExpensePlanList::AddDefaultPlans() {

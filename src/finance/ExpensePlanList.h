@@ -28,9 +28,11 @@ public:
     TExpensePlan* GetSortedPlan(int i);
     // The first plan of exactly that name and regional flag, appended when there is none.
     TExpensePlan* FindOrCreateByName(std::string_view name, bool regional);
-    // The first plan that is not regional, else the first plan; an empty list first gains the
-    // built-in plans.
+    // The first plan that is not regional, else the first plan; none for an empty list. Reading
+    // it writes nothing.
     TExpensePlan* Default();
+    // An empty list gains the built-in plans.
+    void EnsureDefaultPlans();
     // AddDefaultPlan, then AddDairyNZPlans; adds only what is missing.
     void AddDefaultPlans();
     // "Default" with its 2013 season, entered in the display currency in force.

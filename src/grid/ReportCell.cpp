@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string_view>
 
 namespace verdane {
 
@@ -173,6 +174,40 @@ std::string TReportCell::MultiLineText() const {
 std::string TReportCell::CommaFreeText() const {
     std::string text = MultiLineText();
     text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+    return text;
+}
+
+namespace {
+
+// "-1,234,567.89" or "(1,234,567.89)": digits grouped by threes with commas, an optional sign or
+// enclosing brackets and decimals.
+bool isGroupedNumber(std::string_view text) {
+    if (text.size() > 2 && text.front() == '(' && text.back() == ')')
+        text = text.substr(1, text.size() - 2);
+    std::size_t i = text.empty() || text[0] != '-' ? 0 : 1;
+    const std::size_t first = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    const std::size_t lead = i - first;
+    if (lead < 1 || lead > 3) return false;
+    bool isGrouped = false;
+    while (i < text.size() && text[i] == ',') {
+        for (std::size_t k = 1; k <= 3; ++k)
+            if (i + k >= text.size() || text[i + k] < '0' || text[i + k] > '9') return false;
+        i += 4;
+        isGrouped = true;
+    }
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    }
+    return isGrouped && i == text.size();
+}
+
+}  // namespace
+
+std::string TReportCell::ExportText() const {
+    std::string text = MultiLineText();
+    if (isGroupedNumber(text)) text.erase(std::remove(text.begin(), text.end(), ','), text.end());
     return text;
 }
 

@@ -188,6 +188,9 @@ public:
     // trimmed.
     std::string MultiLineText() const;
     std::string CommaFreeText() const;
+    // MultiLineText for the comma-separated outputs: a number's thousands grouping ("1,234.5")
+    // is dropped, every other comma is kept, so a text loses nothing.
+    std::string ExportText() const;
     // "#RRGGBB" of Color, a system colour resolved first.
     std::string HTMLColor() const;
 

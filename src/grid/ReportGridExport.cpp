@@ -99,16 +99,28 @@ bool isPlainNumberField(const std::string& field) {
                        [](char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.'; });
 }
 
-// A field of the text file: numbers as they are, anything else between double quotes with the
-// quotes inside doubled, so that every reader of the file gets the field back.
-std::string textFileField(const std::string& text) {
-    if (text.empty() || isPlainNumberField(text)) return text;
+// The text between double quotes with the quotes inside doubled (RFC 4180).
+std::string quotedField(const std::string& text) {
     std::string field = "\"";
     for (const char c : text) {
         if (c == '"') field += '"';
         field += c;
     }
     return field + "\"";
+}
+
+// A field of the text file: numbers as they are, anything else quoted, so that every CSV reader
+// gets the field back, commas and quotes included.
+std::string textFileField(const std::string& text) {
+    if (text.empty() || isPlainNumberField(text)) return text;
+    return quotedField(text);
+}
+
+// A field of the comma texts, and a whole line of the text file: quoted only when a reader would
+// otherwise split it or lose its quotes.
+std::string minimalField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    return quotedField(text);
 }
 
 std::string trimmedLine(const std::string& line) {
@@ -146,7 +158,7 @@ void writeBandLines(std::ostream& F, RAdudIvaruvBand& band) {
         for (int c = 0; c < columns; ++c) {
             if (exportWeight(band, c) <= 0) continue;
             TReportCellDraw& cell = askExportCell(band, c, r, false);
-            const std::string text = covered.isCovered(c, r) ? std::string() : cell.CommaFreeText();
+            const std::string text = covered.isCovered(c, r) ? std::string() : cell.ExportText();
             if (!text.empty()) hasField = true;
             if (!isFirst) line += ',';
             line += textFileField(text);
@@ -171,7 +183,7 @@ void addCommaText(RAdudIvaruvBand& band, const char* separator, std::string* tex
             if (exportWeight(band, c) <= 0 || band.IsSkipped(c, r)) continue;
             TReportCellDraw& cell = askExportCell(band, c, r, true);
             if (c > 0) row += separator;
-            row += cell.CommaFreeText();
+            row += minimalField(cell.ExportText());
         }
         if (lines != nullptr) lines->push_back(row);
         if (text != nullptr) *text += row + "\r";
@@ -305,15 +317,15 @@ std::vector<std::string> RAdudIvaruv::footNoteTexts() {
 void RAdudIvaruv::ExportToFile(std::ostream& F, const std::string& ACaption, bool DataOnly,
                                const std::string& AFooter) {
     const ExportFormatGuard format;
-    if (!ACaption.empty() && !DataOnly) writeExportLine(F, ACaption);
+    if (!ACaption.empty() && !DataOnly) writeExportLine(F, minimalField(ACaption));
     bool isHeaded = false;
     if (const std::string title = askReportCell(Title()).Text(); !title.empty()) {
-        writeExportLine(F, title);
+        writeExportLine(F, minimalField(title));
         isHeaded = true;
     }
     if (!DataOnly)
         if (const std::string subTitle = askReportCell(SubTitle()).Text(); !subTitle.empty()) {
-            writeExportLine(F, subTitle);
+            writeExportLine(F, minimalField(subTitle));
             isHeaded = true;
         }
     if (isHeaded) writeExportLine(F, "");
@@ -330,11 +342,11 @@ void RAdudIvaruv::ExportToFile(std::ostream& F, const std::string& ACaption, boo
     }
     for (const std::string& text : footNoteTexts()) {
         writeExportLine(F, "");
-        writeExportLine(F, text);
+        writeExportLine(F, minimalField(text));
     }
     if (!AFooter.empty() && !DataOnly) {
         writeExportLine(F, "");
-        writeExportLine(F, AFooter);
+        writeExportLine(F, minimalField(AFooter));
     }
 }
 
@@ -358,7 +370,7 @@ std::string RAdudIvaruv::CSV() {
             addCommaText(*group.GetBand(type), ", ", &text, nullptr);
         if (g < GroupCount() - 1) text += "\r";
     }
-    for (const std::string& note : footNoteTexts()) text += "\r" + note;
+    for (const std::string& note : footNoteTexts()) text += "\r" + minimalField(note);
     return text;
 }
 

@@ -549,9 +549,14 @@ TDairy* TCalvingOut::Mob() const {
     return dynamic_cast<TDairy*>(Parent());
 }
 
-TCalvingYear& TCalvingOut::GetByYear(std::int32_t year) {
+TCalvingYear* TCalvingOut::FindByYear(std::int32_t year) const {
     for (int i = 0; i < Count(); ++i)
-        if (GetYear(i)->Year() == year) return *GetYear(i);
+        if (GetYear(i)->Year() == year) return GetYear(i);
+    return nullptr;
+}
+
+TCalvingYear& TCalvingOut::GetByYear(std::int32_t year) {
+    if (TCalvingYear* found = FindByYear(year)) return *found;
     auto* added = static_cast<TCalvingYear*>(AddItem());
     added->SetYear(year);
     return *added;

@@ -175,6 +175,8 @@ public:
     TDairy* Mob() const;
     // Adds the year when it is missing.
     TCalvingYear& GetByYear(std::int32_t year);
+    // nullptr when the year is missing.
+    TCalvingYear* FindByYear(std::int32_t year) const;
     TCalvingYear* GetYear(int i) const { return static_cast<TCalvingYear*>(GetItem(i)); }
     void ClearActuals();
     void ClearModelNumbers();

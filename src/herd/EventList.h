@@ -138,6 +138,10 @@ public:
     // opening purchase's history when that date lies before the run, else a new event; mated
     // when the mob calves all year round. The sets are not rebuilt.
     TDairyMating* FindOrCreateMatingByCalvingYear(std::int32_t year);
+    // For readers: as FindMatingByCalvingYear1, else the mating FindOrCreateMatingByCalvingYear
+    // would make, held by the list but not one of its events, so reading it writes nothing. It
+    // lives as long as the list.
+    TDairyMating& MatingByCalvingYear(std::int32_t year);
     // The last calving year of the run's years whose mating calves before the run's last day;
     // the run's first year when none does.
     std::int32_t LastCalvingYearWithCalvingInRange() const;
@@ -179,6 +183,13 @@ private:
     // The weaning dates, sorted, while a WeaningDatesGuard lives.
     mutable const std::vector<double>* m_weaningDates = nullptr;
     std::unique_ptr<TPurchase> FInitial;
+    // The matings MatingByCalvingYear made for calving years without one.
+    struct UnmadeMating {
+        std::int32_t year;
+        bool yearRound;
+        std::unique_ptr<TDairyMating> mating;
+    };
+    std::vector<UnmadeMating> m_unmadeMatings;
     std::unique_ptr<TEventSets> FMonthsByCode;
     std::unique_ptr<TEventSet> FAll;
     std::unique_ptr<TEventSet> FDisplay;

@@ -1,6 +1,7 @@
 // The event list's look-ups of kinds, matings and lactations.
 
 #include "Common/Calendar.h"
+#include "Common/UndoObject.h"
 #include "dairy/Dairy.h"
 #include "herd/CalvingUtil.h"
 #include "herd/DairyMating.h"
@@ -87,6 +88,28 @@ TDairyMating* TEventList::FindOrCreateMatingByCalvingYear(std::int32_t year) {
     mating->SetEventDate(matingDate);
     if (dairy && dairy->CalvingYearRound()) mating->SetMated(true);
     return mating;
+}
+
+TDairyMating& TEventList::MatingByCalvingYear(std::int32_t year) {
+    if (TDairyMating* found = FindMatingByCalvingYear1(year)) return *found;
+    const auto* dairy = dynamic_cast<const TDairy*>(Parent());
+    const TCalvingUtil calving = dairy ? dairy->Calving() : TCalvingUtil();
+    const bool yearRound = dairy && dairy->CalvingYearRound();
+    // Made and dated with notification stopped here: the list and the mob are not changed.
+    const SuppressGuard quiet(*this);
+    TDairyMating* mating = nullptr;
+    for (const UnmadeMating& held : m_unmadeMatings)
+        if (held.year == year && held.yearRound == yearRound) mating = held.mating.get();
+    if (!mating) {
+        // One made under another year-round setting stays with the list: views read before the
+        // change may still refer to its spread until they are rebuilt.
+        auto made = std::make_unique<TDairyMating>(this);
+        mating = made.get();
+        m_unmadeMatings.push_back({year, yearRound, std::move(made)});
+    }
+    mating->SetEventDate(calving.DefaultMatingDate(year));
+    if (yearRound) mating->SetMated(true);
+    return *mating;
 }
 
 std::int32_t TEventList::LastCalvingYearWithCalvingInRange() const {

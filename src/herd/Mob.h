@@ -306,7 +306,8 @@ public:
     TDestMobList& CalvingMobCowsNotUsed() const { return *FCalvingMobCowsNotUsed; }
     TDestMobList& CalvingMobFemaleNotUsed() const { return *FCalvingMobFemaleNotUsed; }
     TDestMobList& CalvingMobMaleNotUsed() const { return *FCalvingMobMaleNotUsed; }
-    // The planned start of calving of the calving year's mating, which is created when missing.
+    // The planned start of calving of the calving year's mating, or of the mating the year would
+    // get when it has none (which is not added).
     std::int32_t GetPSC(std::int32_t year);
     // A female mob whose mating of the calving year exists and is mated.
     bool GetMated(std::int32_t year) const;

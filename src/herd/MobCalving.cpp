@@ -269,7 +269,7 @@ std::vector<TMob::MatingMonth> TMob::GetMatingsByMonth() const {
 }
 
 std::int32_t TMob::GetPSC(std::int32_t year) {
-    return Events().FindOrCreateMatingByCalvingYear(year)->PSC();
+    return Events().MatingByCalvingYear(year).PSC();
 }
 
 bool TMob::GetMated(std::int32_t year) const {

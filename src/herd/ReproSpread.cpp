@@ -1,5 +1,6 @@
 #include "herd/ReproSpread.h"
 
+#include "Common/UndoObject.h"
 #include "dairy/Dairy.h"
 #include "farm/Plan.h"
 #include "herd/CalvingIn.h"
@@ -211,11 +212,18 @@ void TReproSpreadYear::Touch() {
 }
 
 TMatingSpread& TReproSpreadYear::MatingSpread() {
-    return mob().Events().FindOrCreateMatingByCalvingYear(FYear)->Spread();
+    return mob().Events().MatingByCalvingYear(FYear).Spread();
 }
 
 TCalvingYear& TReproSpreadYear::CalvingYear() {
-    return mob().CalvingOut().GetByYear(FYear);
+    TCalvingOut& out = mob().CalvingOut();
+    if (TCalvingYear* found = out.FindByYear(FYear)) return *found;
+    if (!FNoCalvings) {
+        const SuppressGuard quiet(out);
+        FNoCalvings = std::make_unique<TCalvingYear>(&out);
+        FNoCalvings->SetYear(FYear);
+    }
+    return *FNoCalvings;
 }
 
 std::int32_t TReproSpreadYear::MinDate() {

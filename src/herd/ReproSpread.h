@@ -121,9 +121,11 @@ public:
     TReproPeriodList& Days1();
     void Touch();
 
-    // The spread of the year's mating, which the mob's event list makes when it has none.
+    // The spread of the year's mating; for a year without one, of the mating it would get, which
+    // the mob's event list holds without adding it.
     TMatingSpread& MatingSpread();
-    // The mob's calving-out year, made when missing.
+    // The mob's calving-out year; for a year the mob has none of, an empty one held here and not
+    // added to the mob.
     TCalvingYear& CalvingYear();
     // The first and last day of the year's matings (from the PSC), calvings and calves in;
     // calving dates of 0 or less are passed over.
@@ -150,6 +152,7 @@ private:
     TReproPeriodList FSubMonths1;
     TReproPeriodList FWeeks1;
     TReproPeriodList FDays1;
+    std::unique_ptr<TCalvingYear> FNoCalvings;
     TReproSpread* FParent;
 };
 

@@ -58,7 +58,11 @@ void TDSMInfo::Initialise() {
     int day = 0;
     DecodeDate(today, year, month, day);
     FMonth = FormatDateTime("mmm", today);
-    FSeason = std::to_string(month >= 6 ? year : year - 1);
+    FSeason = SeasonOf(year, month);
+}
+
+std::string TDSMInfo::SeasonOf(int year, int month) {
+    return std::to_string(month > 5 ? year + 1 : year);
 }
 
 void TDSMInfo::Clear() {

@@ -34,8 +34,13 @@ public:
     const std::string& Month() const { return FMonth; }
     void SetMonth(std::string month) { FMonth = std::move(month); }
 
+    // The export's name of the season that holds the calendar month: a season runs June to May
+    // and is named by the year in which it ends, so June 2021 to May 2022 is "2022". The one rule
+    // of the settings and of the confirmation dialog, whose proposal names the files.
+    static std::string SeasonOf(int year, int month);
+
     // Month: today's short month name ("mmm" in the process-wide format settings); season:
-    // today's year from June on, else the year before.
+    // SeasonOf today's month.
     void Initialise();
     // Empties both codes undoably; season and month stay.
     void Clear();

@@ -197,6 +197,29 @@ void TGHPeriodData::Clear() {
     for (const auto& field : FFields) field->Clear();
 }
 
+std::array<float*, TGHPeriodData::StockSumCount> TGHPeriodData::stockFields() {
+    return {&DMEaten, &MEEaten,     &LWGain,   &FWGain,
+            &VWGain,  &MilkProtein, &FaecalDM, &FaecalDMAnaerobic,
+            &NIntake, &NLWG,        &NProduct, &NExcreted,
+            &NUrine,  &NDung,       &NLagoon};
+}
+
+TGHPeriodData::TStockSums TGHPeriodData::StockSums() const {
+    return {DMEaten, MEEaten, LWGain,   FWGain,    VWGain, MilkProtein, FaecalDM, FaecalDMAnaerobic,
+            NIntake, NLWG,    NProduct, NExcreted, NUrine, NDung,       NLagoon};
+}
+
+void TGHPeriodData::IncStock(const TStockSums& add) {
+    const auto fields = stockFields();
+    for (std::size_t i = 0; i < add.size(); ++i)
+        *fields[i] = static_cast<float>(static_cast<double>(*fields[i]) + add[i]);
+}
+
+void TGHPeriodData::ClearStock() {
+    for (float* field : stockFields()) *field = 0.0f;
+    HeadCount = 0.0f;
+}
+
 void TGHPeriodData::IncFrom(const TGHPeriodData& other) {
     for (int i = 0; i < ChildCount; ++i) {
         const TGHGField& source = other.Field(static_cast<Child>(i));
@@ -321,14 +344,17 @@ void TGHData::BuildPeriods(const TCalendar& cal) {
 
 void TGHData::BuildDisplay(const TCalendar& cal) {
     Display.Data.Clear();
+    Display.Data.ClearStock();
     const TMonthList& months = cal.Display()->Months();
     if (months.Count() > 0)
         Display.SetRange(months.GetMonth(0)->StartDateInt(),
                          months.GetMonth(months.Count() - 1)->EndDateInt());
     for (int m = 0; m < months.Count(); ++m) {
         // A month the lists lack (a display range outside the built range) adds nothing.
-        if (const TGHPeriod* month = Months.GetByCode(months.GetMonth(m)->Code(), 0))
+        if (const TGHPeriod* month = Months.GetByCode(months.GetMonth(m)->Code(), 0)) {
             Display.Data.IncFrom(month->Data);
+            Display.Data.IncStock(month->Data.StockSums());
+        }
     }
 }
 
@@ -519,27 +545,18 @@ void TGHData::AddStockPeriod(TMob& mob, TMobPeriodSet& mobSet, TStockPeriodSet& 
     data.OrganicV().Inc(organic.Volatilisation);
     data.organicL().Inc(organic.Leaching);
 
+    // The period's inputs and nitrogen flows are those of all its mobs: the head, feed, gains,
+    // product, faeces and nitrogen add up; the kind of stock is the last mob's.
     data.Species = calc.Species;
     data.IsLamb = calc.IsLamb;
     data.Month = calc.Month;
     data.Year = calc.Year;
     data.Days = calc.Days;
-    data.HeadCount = calc.HeadCount;
-    data.DMEaten = calc.DMEaten;
-    data.MEEaten = calc.MEEaten;
-    data.LWGain = calc.LWGain;
-    data.FWGain = calc.FWGain;
-    data.VWGain = calc.VWGain;
-    data.MilkProtein = calc.MilkProtein;
-    data.FaecalDM = calc.FaecalDM();
-    data.FaecalDMAnaerobic = calc.FaecalDMLagoon();
-    data.NExcreted = calc.NExcreted();
-    data.NIntake = calc.NIntake();
-    data.NLWG = calc.NRetainedLWG();
-    data.NProduct = calc.NRetainedProduct();
-    data.NUrine = calc.NExcretedUrine();
-    data.NDung = calc.NExcretedDung();
-    data.NLagoon = calc.NExcretedLagoon();
+    data.HeadCount += calc.HeadCount;
+    data.IncStock({calc.DMEaten, calc.MEEaten, calc.LWGain, calc.FWGain, calc.VWGain,
+                   calc.MilkProtein, calc.FaecalDM(), calc.FaecalDMLagoon(), calc.NIntake(),
+                   calc.NRetainedLWG(), calc.NRetainedProduct(), calc.NExcreted(),
+                   calc.NExcretedUrine(), calc.NExcretedDung(), calc.NExcretedLagoon()});
 }
 
 void TGHData::addEnterprise(const TCalendar& cal, TEnterprise& enterprise, std::int32_t unit) {

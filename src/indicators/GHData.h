@@ -179,7 +179,8 @@ public:
     // Fertiliser nitrogen applied in the period, summed.
     float NUrea = 0.0f;
     float NNonUrea = 0.0f;
-    // The last mob computed for the period.
+    // The stock inputs and nitrogen flows of the period's mobs: the kind of stock and the dates
+    // of the last mob computed, the rest summed over the mobs.
     TSpecies Species = TSpecies::spSheep;
     bool IsLamb = false;
     std::int32_t Month = 0;
@@ -208,6 +209,13 @@ public:
     void Clear() override;
     // Adds every raw total and every stored equivalent of the other period's fields.
     void IncFrom(const TGHPeriodData& other);
+    // The summed stock values but the head count, in declaration order from DMEaten.
+    static constexpr std::size_t StockSumCount = 15;
+    using TStockSums = std::array<float, StockSumCount>;
+    TStockSums StockSums() const;
+    void IncStock(const TStockSums& add);
+    // Zeroes the summed stock values and the head count.
+    void ClearStock();
 
     float GetDays() const override;
     double GetStartDate() const override;
@@ -219,6 +227,8 @@ public:
 
 private:
     void recompute(int index) const;
+    // The summed stock values, in the order of TStockSums.
+    std::array<float*, StockSumCount> stockFields();
 
     const TGHPeriod& m_period;
     std::array<std::unique_ptr<TGHGField>, ChildCount> FFields;

@@ -3,6 +3,7 @@
 #include "Common/Calendar.h"
 #include "Common/ProgramSwitches.h"
 #include "Common/SharedTypes.h"
+#include "Common/UndoObject.h"
 #include "dairy/Feed.h"
 #include "dairy/MilkPeriod.h"
 #include "dairy/MilkPeriodList.h"
@@ -207,11 +208,40 @@ void TThwData::perMSCowHa(std::int32_t first, float amount) {
     if (FArea > 0.0f) set(first + 2, amount / FArea);
 }
 
+namespace {
+
+// Moves the farm's display range to the twelve months from the run's start for a scope and puts
+// it back after, with change notification stopped: the sheet's figures are the season's, and
+// nothing another page shows changes, nothing is marked changed and nothing is left to undo.
+class SeasonDisplay {
+public:
+    explicit SeasonDisplay(TCalendar& cal)
+        : m_display(*cal.Display()),
+          m_quiet(m_display),
+          m_start(m_display.Start1Code()),
+          m_count(m_display.Count()) {
+        m_display.SetStart1Code(cal.Run()->Start1Code());
+        m_display.SetCount(12);
+    }
+    ~SeasonDisplay() {
+        m_display.SetStart1Code(m_start);
+        m_display.SetCount(m_count);
+    }
+    SeasonDisplay(const SeasonDisplay&) = delete;
+    SeasonDisplay& operator=(const SeasonDisplay&) = delete;
+
+private:
+    TMonthRange& m_display;
+    SuppressGuard m_quiet;
+    std::int32_t m_start;
+    std::int32_t m_count;
+};
+
+}  // namespace
+
 void TThwData::Fill(TPlan& plan) {
-    // The season of twelve months from the run's start, as the display range.
     TCalendar& cal = *plan.Cal();
-    cal.Display()->SetStart1Code(cal.Run()->Start1Code());
-    cal.Display()->SetCount(12);
+    const SeasonDisplay season(cal);
 
     // The base figures.
     Clear();

@@ -50,8 +50,8 @@ public:
     TThwField& GetByIndex(std::int32_t index);
     void Clear() { FList.clear(); }
 
-    // Recomputes the sheet from the plan. Sets the farm calendar's display range to the twelve
-    // months from the run's start and leaves it there (an undoable change of the range).
+    // Recomputes the sheet from the plan over the twelve months from the run's start. The farm
+    // calendar's display range is the same afterwards and nothing is marked changed.
     void Fill(TPlan& plan);
 
 private:

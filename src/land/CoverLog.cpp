@@ -343,31 +343,38 @@ void TSortableCoverLogList::FillFromLogList(const TCoverLogList& list) {
 
 void TSortableCoverLogList::Sort() {
     const std::int32_t day = Date;
-    const auto less = [this, day](const TCoverLog* a, const TCoverLog* b) {
+    // Below 0 when a comes first by the key alone, above 0 when b does.
+    const auto order = [this, day](const TCoverLog* a, const TCoverLog* b) -> int {
+        const auto compare = [](const auto& x, const auto& y) {
+            return x < y ? -1 : y < x ? 1 : 0;
+        };
         switch (FSortBy) {
             case TCoverSort::csBlock: {
-                const std::string ba = a->BlockName(), bb = b->BlockName();
-                return ba != bb ? ba < bb : a->Name() < b->Name();
+                const int block = compare(a->BlockName(), b->BlockName());
+                return block != 0 ? block : compare(a->Name(), b->Name());
             }
             case TCoverSort::csName:
-                return a->Name() < b->Name();
+                return compare(a->Name(), b->Name());
             case TCoverSort::csArea:
-                return a->GetAreaOn(day) < b->GetAreaOn(day);
+                return compare(a->GetAreaOn(day), b->GetAreaOn(day));
             case TCoverSort::csCover:
-                return a->GetMassOn(day) < b->GetMassOn(day);
+                return compare(a->GetMassOn(day), b->GetMassOn(day));
             case TCoverSort::csWalk:
-                return a->WalkOrder() < b->WalkOrder();
+                return compare(a->WalkOrder(), b->WalkOrder());
             case TCoverSort::csTag:
-                return a->Tag() < b->Tag();
+                return compare(a->Tag(), b->Tag());
         }
-        return false;
+        return 0;
     };
     const bool descending = Reverse && FSortBy != TCoverSort::csTag;
-    if (descending)
-        std::sort(FLogs.begin(), FLogs.end(),
-                  [&less](const TCoverLog* a, const TCoverLog* b) { return less(b, a); });
-    else
-        std::sort(FLogs.begin(), FLogs.end(), less);
+    // Paddocks equal by the key (all at walk order 0, say) follow their names, so that the list
+    // is in an order the user can see; the frozen order of the tags stays as it is.
+    const bool byNameWithin = FSortBy != TCoverSort::csTag;
+    std::stable_sort(FLogs.begin(), FLogs.end(), [&](const TCoverLog* a, const TCoverLog* b) {
+        const int first = order(a, b);
+        if (first != 0) return descending ? first > 0 : first < 0;
+        return byNameWithin && a->Name() < b->Name();
+    });
 }
 
 // The log --------------------------------------------------------------------------------------

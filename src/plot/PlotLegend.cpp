@@ -107,6 +107,9 @@ void TPlotLegendItem::Draw(Canvas& ACanvas, const TRect& ARect) const {
         }
     }
     ACanvas.mark(CanvasMark::LegendKey, {L + M, T, L + M + H, B}, Color);
+    // A hatched key shows its hatch's colour too.
+    if (Shape == TLegendShape::lsSquare && isHatch(Style))
+        ACanvas.mark(CanvasMark::LegendKey, {L + M, T, L + M + H, B}, clGray);
     ACanvas.pen().Width = penWidth;
     ACanvas.pen().Style = PenStyle::Solid;
     ACanvas.brush() = Brush{FParent->ColorBackground(), BrushStyle::Solid};

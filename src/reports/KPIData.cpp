@@ -128,12 +128,12 @@ std::string TKPI::GetMeanAsString(std::int32_t monthCode, std::int32_t subCode) 
 }
 
 std::string TKPI::GetStartAsString(std::int32_t monthCode, std::int32_t subCode) const {
-    if (FMeanOnly || !GetAnyItems(monthCode, subCode)) return {};
+    if (FMeanOnly || !FHasStartFinish || !GetAnyItems(monthCode, subCode)) return {};
     return FormatFloat(groupedPattern(), GetStart(monthCode, subCode));
 }
 
 std::string TKPI::GetFinishAsString(std::int32_t monthCode, std::int32_t subCode) const {
-    if (FMeanOnly || !GetAnyItems(monthCode, subCode)) return {};
+    if (FMeanOnly || !FHasStartFinish || !GetAnyItems(monthCode, subCode)) return {};
     return FormatFloat(groupedPattern(), GetFinish(monthCode, subCode));
 }
 

@@ -60,6 +60,10 @@ public:
     const std::string& Units() const { return FUnits; }
     std::int32_t Decimals() const { return FDecimals; }
     bool MeanOnly() const { return FMeanOnly; }
+    // False for an indicator that has no value at the start and end of a period (the areas):
+    // its start and finish texts are empty.
+    bool HasStartFinish() const { return FHasStartFinish; }
+    void SetHasStartFinish(bool value) { FHasStartFinish = value; }
     // The name, with " (units)" when there are units.
     std::string Caption() const;
     // The name without its blanks.
@@ -97,6 +101,7 @@ private:
     std::int32_t FDecimals;
     TKPIData* FOwner;
     bool FMeanOnly;
+    bool FHasStartFinish = true;
 };
 
 // The key performance indicators of one plan by month or by ten-day third: areas, nitrogen,

@@ -324,6 +324,7 @@ Set& requireKPISet(Set* set, std::int32_t code, std::int32_t subCode) {
 void writeKPIItem(TKPIData& data, const KPIRow& row, const KPIPeriod& period) {
     if (row.written && !row.written(period)) return;
     TKPI& kpi = data.FindOrCreateByName(row.name, row.units, row.decimals, row.meanOnly);
+    kpi.SetHasStartFinish(row.start != nullptr || row.finish != nullptr);
     TKPIField& item = kpi.FindOrCreateByPeriod(period.code, period.subCode);
     if (row.total) item.Total = row.total(period);
     if (row.denom) item.Denom = row.denom(period);

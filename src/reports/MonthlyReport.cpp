@@ -1,5 +1,6 @@
 #include "reports/MonthlyReport.h"
 
+#include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
 #include "Common/MonthCode.h"
@@ -79,20 +80,37 @@ const ChildTable& TMonthlyReport::Children() {
     return table;
 }
 
+std::pair<std::int32_t, std::int32_t> TMonthlyReport::runMonths() const {
+    std::int32_t code1 = FCode1.Value();
+    std::int32_t code2 = FCode2.Value();
+    const TPlan* plan = GetParentPlan(const_cast<TMonthlyReport*>(this));
+    const TCalendar* cal = plan ? plan->Cal() : nullptr;
+    if (!cal) return {code1, code2};
+    const TMonthRange& run = *cal->Run();
+    if (run.Months().Count() == 0) return {code1, code2};
+    if (!run.GetMonthCodeInRange(code1)) code1 = cal->Current1Code();
+    if (!run.GetMonthCodeInRange(code1)) code1 = run.Months().First()->Code();
+    if (code2 < code1 || code2 > run.Months().Last()->Code()) code2 = code1;
+    return {code1, code2};
+}
+
 void TMonthlyReport::requireMonths() const {
-    // Month 0 is what every current report holds after a legacy read.
-    if (!reportIsMonthCode(Code1()) || !reportIsMonthCode(Code2()))
+    // Month 0 is what every current report holds after a legacy read; outside a plan nothing
+    // stands in for it.
+    const auto [first, last] = runMonths();
+    if (!reportIsMonthCode(first) || !reportIsMonthCode(last))
         throw Error("Choose the report's months first.");
 }
 
 std::vector<std::int32_t> TMonthlyReport::MonthCodes() const {
     requireMonths();
+    const auto [first, last] = runMonths();
     std::vector<std::int32_t> codes;
-    std::int32_t code = Code1();
+    std::int32_t code = first;
     do {
         codes.push_back(code);
         code = NextMonthCode(code);
-    } while (code <= Code2());
+    } while (code <= last);
     return codes;
 }
 
@@ -104,16 +122,18 @@ std::vector<TReportThird> TMonthlyReport::Thirds() const {
 }
 
 int TMonthlyReport::ColCount() const {
-    // As many thirds as the month walk fills: one month when Code2 is earlier.
-    return 3 * std::max(0, MonthsBetweenCodes(Code1(), Code2())) + 4;
+    // As many thirds as the month walk fills: one month when the last month is earlier.
+    const auto [first, last] = runMonths();
+    return 3 * std::max(0, MonthsBetweenCodes(first, last)) + 4;
 }
 
 std::string TMonthlyReport::Caption() const {
     requireMonths();
-    const double first = SubMonthStartDate(Code1(), 0);
-    const double last = SubMonthStartDate(Code2(), 0);
+    const auto [code1, code2] = runMonths();
+    const double first = SubMonthStartDate(code1, 0);
+    const double last = SubMonthStartDate(code2, 0);
     if (first == last) return FormatDateTime("mmmm yyyy", first);
-    if (MonthCodeYear(Code1()) == MonthCodeYear(Code2()))
+    if (MonthCodeYear(code1) == MonthCodeYear(code2))
         return FormatDateTime("mmm", first) + " - " + FormatDateTime("mmm yyyy", last);
     return FormatDateTime("mmm yy", first) + " - " + FormatDateTime("mmm yy", last);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace verdane {
@@ -31,8 +32,10 @@ struct TReportThird {
 // A monthly management report of one month or a range of months: seven sections of figures and
 // memos copied from the plan when it is filled, and free notes. The store's current report is
 // refilled each time it is shown; archived copies never are, so they keep what they said.
-// Code1 and Code2 of 0 mean that no month is chosen yet (so after a legacy read); the report's
-// users set both before they fill or caption it. Owned by the report store or its archive list.
+// Code1 and Code2 are the months chosen, as stored; 0 means that none is chosen yet (so after a
+// legacy read). The report covers them as they lie in the plan's run (FirstMonth, LastMonth), so
+// that a report whose months were never chosen, or lie outside a changed run, is shown and filled
+// without writing new months into the farm. Owned by the report store or its archive list.
 class TMonthlyReport : public TFarmObject {
 public:
     static const ClassInfo& Info;
@@ -48,6 +51,11 @@ public:
     void SetCode1(std::int32_t code) { FCode1.SetValue(code); }
     std::int32_t Code2() const { return FCode2.Value(); }
     void SetCode2(std::int32_t code) { FCode2.SetValue(code); }
+    // The months covered: a first month outside the plan's run is the calendar's current month,
+    // else the run's first; a last month before the first or past the run is the first. Without a
+    // plan, the months chosen.
+    std::int32_t FirstMonth() const { return runMonths().first; }
+    std::int32_t LastMonth() const { return runMonths().second; }
     std::string Notes() const { return FNotes.Value(); }
     void SetNotes(std::string_view text) { FNotes.SetValue(text); }
     // The retired author text of files before 6504; never written.
@@ -89,6 +97,7 @@ public:
 private:
     // Raises the report's error unless both codes are months.
     void requireMonths() const;
+    std::pair<std::int32_t, std::int32_t> runMonths() const;
 
     TUndoString FAuthorNotUsed;
     TUndoInteger FCode1;

@@ -264,7 +264,8 @@ void TMonthlyReportGeneral::Fill(TPlan& plan) {
     const auto* farm = dynamic_cast<const TStoreObject*>(plan.Farm());
     SetByKey("Farm Name", farm ? farm->Name() : std::string());
     if (report)
-        SetByKey(report->Code1() == report->Code2() ? "Month" : "Months", report->Caption());
+        SetByKey(report->FirstMonth() == report->LastMonth() ? "Month" : "Months",
+                 report->Caption());
     SetByKey("Author", GetLoginName());
     auto* store = report ? report->GetAncestor<TMonthlyReportData>() : nullptr;
     if (!store) return;

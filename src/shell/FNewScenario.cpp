@@ -20,7 +20,8 @@ TFarm* newScenarioPreselection(const std::vector<TFarm*>& farms) {
 
 void TfrmNewScenario::Prepare(TFarmData& root) {
     m_farms.clear();
-    for (int i = 0; i < root.Farms().Count(); ++i) m_farms.push_back(root.Farms().GetFarm(i));
+    for (int i = 0; i < root.Farms().Count(); ++i)
+        if (TFarm* farm = root.Farms().GetFarm(i); !farm->ReadOnly()) m_farms.push_back(farm);
     m_base = newScenarioPreselection(m_farms);
     m_name.clear();
     m_confirmed = false;

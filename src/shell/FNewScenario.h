@@ -16,9 +16,10 @@ class TfrmNewScenario {
 public:
     static constexpr const char* Caption = "New Scenario";
 
-    // The open farms as the choices, an empty name, not confirmed. The base preselected is the
-    // first farm whose scenario is "base" in any case, else the first without a scenario, else
-    // the first farm.
+    // The open farms that are not read-only as the choices (a new scenario locks its base's
+    // plans and names its scenario, which a read-only farm must not take), an empty name, not
+    // confirmed. The base preselected is the first choice whose scenario is "base" in any case,
+    // else the first without a scenario, else the first choice.
     void Prepare(TFarmData& root);
 
     const std::vector<TFarm*>& Farms() const { return m_farms; }

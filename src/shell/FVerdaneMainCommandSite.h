@@ -37,6 +37,7 @@ struct TfrmVerdaneDMain::CommandSite final : MainCommandSite {
     void SetHelpSplitterVisible(bool on) override;
     void SetHelpButtonDown(bool down) override;
     void OpenURL(const std::string& address) override;
+    void OpenDocument(const std::string& path) override;
     void ShowAboutBox() override;
     void ShowPrintPreview() override;
     TBrackelFiler* Filer() override { return &form.Filer(); }

@@ -88,6 +88,10 @@ void TfrmVerdaneDMain::CommandSite::OpenURL(const std::string& address) {
     if (form.m_windowServices) form.m_windowServices->OpenURL(address);
 }
 
+void TfrmVerdaneDMain::CommandSite::OpenDocument(const std::string& path) {
+    if (form.m_windowServices) form.m_windowServices->OpenDocument(path);
+}
+
 void TfrmVerdaneDMain::CommandSite::ShowAboutBox() {
     if (form.m_windowServices) form.m_windowServices->ShowAboutBox();
 }
@@ -293,7 +297,8 @@ void TfrmVerdaneDMain::bindEditCommands() {
 
 void TfrmVerdaneDMain::refreshCommandItems() {
     const TMainFormItemStates states =
-        MainFormItemStates(FarmData()->Cloud().Offline(), !RemoteSupportPage().empty());
+        MainFormItemStates(FarmData()->Cloud().Offline(),
+                           !RemoteSupportInstaller().empty() || !RemoteSupportPage().empty());
     ApplyItemState(MainMenu1.Item("itmSettings"), states.Settings);
     ApplyItemState(MainMenu1.Item("itmStockClasses"), states.StockClasses);
     ApplyItemState(MainMenu1.Item("itmHelp"), states.Help);

@@ -137,8 +137,9 @@ void TfrmVerdaneDMain::itmCloseClick() {
 
 void TfrmVerdaneDMain::mnuScenariosClick() {
     const ScenarioMenuState state = m_farmCommands->commands.mnuScenariosClick();
-    for (const char* name : {"itmNewScenario", "itmAddExisting", "itmScenarioSaveGroup"})
+    for (const char* name : {"itmAddExisting", "itmScenarioSaveGroup"})
         MainMenu1.Item(name).Enabled = state.FarmItemsEnabled;
+    ApplyItemState(MainMenu1.Item("itmNewScenario"), state.itmNewScenario);
     // The farm items are the menu's only entries without a name.
     std::vector<TMainMenuItem>& items = MainMenu1.Item("mnuScenarios").Items;
     std::erase_if(items, [](const TMainMenuItem& item) { return item.Name.empty(); });

@@ -138,7 +138,7 @@ TMainMenu BuildMainMenu() {
     menu.Items = {
         entry("mnuFile", "File", {}, {
             entry("itmNew", "New", HiddenEntry),
-            entry("itmOpen", "Open..."),
+            entry("itmOpen", "Open...", mainMenuKeyed("Ctrl+O")),
             entry("itmFileReopen", "Reopen"),
             divider("Divider1", false),
             entry("itmSave", "Save", mainMenuKeyed("Ctrl+S", true, false)),

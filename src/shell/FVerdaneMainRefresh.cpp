@@ -61,10 +61,10 @@ void TfrmVerdaneDMain::RefreshControls() {
     // 2. 3.
     pnlOffline.SetVisible(root.Cloud().Offline());
     MainMenu1.Item("mnuScenarios").Visible = true;
-    // 4. Text size.
-    const int screenText = VerdanePersist().ScreenText();
-    MainMenu1.Item("itmSmallerText").Enabled = screenText > 8 && farmOpen;
-    MainMenu1.Item("itmLargerText").Enabled = screenText < 12 && farmOpen;
+    // 4. Text size: "Smaller" and "Larger" stay as the constructor leaves them, disabled. The
+    // pages' fixed layouts are drawn for the text size 8 and clip at a larger one.
+    MainMenu1.Item("itmSmallerText").Enabled = false;
+    MainMenu1.Item("itmLargerText").Enabled = false;
     // 5.
     MainMenu1.Item("itmCalculateNow").Visible = false;
     MainMenu1.Item("itmFileReopen").Enabled = VerdanePersist().Recent().Any();

@@ -86,6 +86,10 @@ void TfrmVerdaneDMain::FormShow() {
     ApplyColours();
     // 3.
     pnlRight.SetVisible(false);
+    // The pages are laid out for the text size 8 and "Smaller" and "Larger" stay disabled, so a
+    // size kept from another session (or left by a print that did not end) goes back to 8.
+    if (VerdanePersist().ScreenText() != DesignScreenText)
+        VerdanePersist().SetScreenText(DesignScreenText);
     // 4. The file version in effect for reading is already the current one outside a read.
     SetDisplayCurrency(TCurrency::cNZD);
     // 5. The layouts.

@@ -48,6 +48,18 @@ TFarm* farmOfView(TUndoObject* object) {
     return object ? dynamic_cast<TFarm*>(FindFarm(object)) : nullptr;
 }
 
+// The object's ancestry with its farm named as the tree names it, with its scenario, so that
+// a scenario's pages never pass for the farm's.
+std::string ancestryWithScenario(const TStoreObject& object, TFarm* farm) {
+    std::string path = object.Ancestry();
+    if (farm == nullptr || farm->ScenarioName().empty()) return path;
+    const std::string name = farm->Name();
+    if (path.compare(0, name.size(), name) == 0 &&
+        (path.size() == name.size() || path.compare(name.size(), 3, " : ") == 0))
+        path.replace(0, name.size(), farm->NamePlusScenario());
+    return path;
+}
+
 // The program's text size at 7 for a scope, the view rescaled each way; the size comes back
 // also when the scope ends by a failure.
 class PrintTextSizeGuard {
@@ -226,12 +238,14 @@ void TFrameDisplay::Refresh() {
     auto* named = dynamic_cast<TStoreObject*>(SelObject());
     if (named) {
         const char code = named->Code();
+        TFarm* farm = farmOfView(named);
         if (code == TypeCode::Farm || code == TypeCode::Plan) {
-            Title().SetObjectName(named->Caption());
+            // A farm, or its plan: the farm's name with its scenario, as the tree shows it.
+            Title().SetObjectName(farm != nullptr ? farm->NamePlusScenario() : named->Caption());
             Title().SetObjectPath({});
         } else {
             Title().SetObjectName(named->Name());
-            Title().SetObjectPath(named->Ancestry());
+            Title().SetObjectPath(ancestryWithScenario(*named, farm));
         }
     }
 

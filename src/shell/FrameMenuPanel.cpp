@@ -136,6 +136,8 @@ void TFrameMenuPanel::Load() {
         if (entry.Expands != PageMenuSection::None) {
             item->SetExpandable(true);
             item->SetExpanded(entry.Expanded);
+            // The whole header folds its group, not only its arrow.
+            item->ExpandOnClick = true;
         }
         item->Arrow = entry.Arrow;
     }

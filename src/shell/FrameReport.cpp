@@ -108,6 +108,10 @@ void TFrameReport::buttonsChanged() {
     if (ViewHost* viewHost = host()) viewHost->subButtonsChanged();
 }
 
+bool TFrameReport::SubToolBarVisible() const {
+    return m_isSubToolBarVisible && FFairReport->GroupCount() > 1;
+}
+
 void TFrameReport::ClickSubButton(bool isTable) {
     m_isTableDown = isTable;
     buttonsChanged();

@@ -53,8 +53,9 @@ public:
     // are none.
     const TImageList* ImageListExpand = nullptr;
 
-    // The sub-tool bar and its two radio buttons as the widget shows them.
-    bool SubToolBarVisible() const { return m_isSubToolBarVisible; }
+    // The sub-tool bar and its two radio buttons as the widget shows them. The bar shows only
+    // while the grid has more than one group: a one-group report has no plot to switch to.
+    bool SubToolBarVisible() const;
     bool PlotButtonDown() const { return !m_isTableDown; }
     bool TableButtonDown() const { return m_isTableDown; }
     // The user pressed Plot (false) or Table (true): the button goes down, then SubButtonClick.

@@ -196,11 +196,13 @@ void TFrameTreeView::Load() {
         allFarms->SelectedIndex = 0;
     }
     TTreeNode* lastFarmNode = nullptr;
+    TTreeNode* currentFarmNode = nullptr;
     for (int f = 0; f < farms.Count(); ++f) {
         TFarm& farm = *farms.GetFarm(f);
         farm.ClearTreeViewCounts();
         TTreeNode* farmNode = FItems.Add(allFarms, farm.NamePlusScenario(), &farm, -1);
         lastFarmNode = farmNode;
+        if (&farm == root->Current()) currentFarmNode = farmNode;
         if (FFarmsOnly) continue;
         TPlan& plan = *farm.Plan();
         TFarmletData& units = plan.Farmlets();
@@ -231,10 +233,13 @@ void TFrameTreeView::Load() {
             match = node;
             break;
         }
+    // A selected object that is gone (an undone new or duplicated object) leaves the selection
+    // on the farm that held it, which is still the current farm, so that the view never jumps
+    // to another farm.
     if (!match && lastFarmNode) {
-        match = lastFarmNode;
+        match = currentFarmNode ? currentFarmNode : lastFarmNode;
         FSel.SetSelUnit(-1);
-        FSel.SetSelObject(lastFarmNode->Data);
+        FSel.SetSelObject(match->Data);
     }
     FSelected = match;
     if (topData)

@@ -50,6 +50,9 @@ public:
 
     // Opens an http or https address in the desktop's browser.
     virtual void OpenURL(const std::string& address) = 0;
+    // Opens a file as the desktop opens a document of its kind (an installer: the desktop's
+    // installer for it).
+    virtual void OpenDocument(const std::string& path) = 0;
     // The about box, modal, with the root's action log.
     virtual void ShowAboutBox() = 0;
     // The permanent print preview, without waiting.

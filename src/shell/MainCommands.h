@@ -64,8 +64,10 @@ struct ScenarioMenuItem {
 };
 
 struct ScenarioMenuState {
-    // "New Scenario...", "Add Existing..." and "Save Group...".
+    // "Add Existing..." and "Save Group...".
     bool FarmItemsEnabled = false;
+    // "New Scenario...": off, saying why, while every open farm is read-only.
+    CommandItemState itmNewScenario;
     std::vector<ScenarioMenuItem> Farms;
 };
 
@@ -86,6 +88,11 @@ inline constexpr const char* DropLongTermHint =
     "A long-term farm runs one year: there is no year to drop.";
 inline constexpr const char* WrapHint =
     "Copy final state of this mob (weights, numbers etc.) back to the start";
+// Why "New Scenario..." is off: a scenario locks its base, which a read-only farm cannot take.
+inline constexpr const char* NewScenarioReadOnlyHint =
+    "Every open farm is read-only: a new scenario needs a farm that can be changed as its base.";
+// Why "Strip Actuals..." is off for the current farm.
+std::string StripActualsLockedHint(const TFarm& farm);
 
 // The questions of the drop commands over a run range: the first twelve months, or the last
 // twelve (the word "second" for a 24-month run, else "final").

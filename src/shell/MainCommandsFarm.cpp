@@ -87,6 +87,11 @@ ScenarioMenuState TMainCommands::mnuScenariosClick() {
     TFarmData& farms = root();
     ScenarioMenuState state;
     state.FarmItemsEnabled = farms.Any();
+    bool anyWritable = false;
+    for (int i = 0; i < farms.Farms().Count(); ++i)
+        anyWritable = anyWritable || !farms.Farms().GetFarm(i)->ReadOnly();
+    state.itmNewScenario.Enabled = anyWritable;
+    state.itmNewScenario.Hint = anyWritable || farms.None() ? "" : NewScenarioReadOnlyHint;
     TFarm* const current = farms.Current();
     for (int i = 0; i < farms.Farms().Count(); ++i) {
         TFarm* farm = farms.Farms().GetFarm(i);
@@ -116,9 +121,10 @@ void TMainCommands::NewScenario() {
     TFarmData& farms = root();
     log("New Scenario");
     m_newScenario.Prepare(farms);
+    if (m_newScenario.Farms().empty()) return;
     m_host.ShowNewScenario(m_newScenario);
     TFarm* const base = m_newScenario.Base();
-    if (!m_newScenario.Confirmed() || !base) return;
+    if (!m_newScenario.Confirmed() || !base || base->ReadOnly()) return;
 
     TFarm& scenario = *farms.AddFarm();
     scenario.Assign(*base);

@@ -78,6 +78,11 @@ std::string DropLastYearQuestion(const TMonthRange& run) {
            ") year from this farm?";
 }
 
+std::string StripActualsLockedHint(const TFarm& farm) {
+    if (farm.ReadOnly()) return farm.Name() + " is open read-only: its actuals cannot be stripped.";
+    return "The plan of " + farm.Name() + " is locked: its actuals cannot be stripped.";
+}
+
 std::string DropLastYearCaption(int runMonths) {
     return runMonths > 24 ? "Drop Final Year" : "Drop Second Year";
 }
@@ -170,9 +175,12 @@ ToolsMenuState TMainCommands::mnuToolsClick() {
     if (canExtend)
         state.itmExtend.Caption = ExtendOneYearCaption(selectedFarm->FarmCal()->Run()->Count());
     RequireForm(state.itmExtend, static_cast<bool>(MainDialogs().Extend), "the extend wizard");
+    // A locked plan, or one of a read-only farm, keeps its actuals.
+    const bool canStrip = farmOpen && farm->Plan() && !farm->Plan()->Locked();
     state.itmStripActuals.Visible = farmOpen;
-    state.itmStripActuals.Enabled = farmOpen;
-    if (farmOpen)
+    state.itmStripActuals.Enabled = canStrip;
+    if (farmOpen && !canStrip) state.itmStripActuals.Hint = StripActualsLockedHint(*farm);
+    if (canStrip)
         RequireForm(state.itmStripActuals, static_cast<bool>(MainDialogs().StripActuals),
                     "the strip-actuals dialog");
 
@@ -248,7 +256,7 @@ void TMainCommands::dropYear(TFarm& farm, const std::string& question, const std
 void TMainCommands::itmStripActualsClick() {
     TFarm* const farm = root().Current();
     const auto& make = MainDialogs().StripActuals;
-    if (!farm || !make) return;
+    if (!farm || !make || !farm->Plan() || farm->Plan()->Locked()) return;
     std::unique_ptr<TStripActualsDialog> dialog = make();
     dialog->SetPlan(farm->Plan());
     dialog->ShowModal();

@@ -56,7 +56,7 @@ void RequireForm(TMenuItemState& item, bool registered, const std::string& what)
     item.Hint = MissingFormHint(what);
 }
 
-TMainFormItemStates MainFormItemStates(bool offline, bool hasRemoteSupportPage) {
+TMainFormItemStates MainFormItemStates(bool offline, bool hasRemoteSupport) {
     const TMainDialogMakers& makers = MainDialogs();
     TMainFormItemStates states;
     for (TMenuItemState* item : {&states.Settings, &states.StockClasses, &states.Help,
@@ -69,9 +69,10 @@ TMainFormItemStates MainFormItemStates(bool offline, bool hasRemoteSupportPage) 
     RequireForm(states.Updates, static_cast<bool>(makers.Updates), "the updates dialog");
     RequireForm(states.NetPromoterScore, static_cast<bool>(makers.NetPromoterScore),
                 "the feedback survey");
-    states.RunTeamViewer.Enabled = hasRemoteSupportPage;
-    if (!hasRemoteSupportPage)
-        states.RunTeamViewer.Hint = "No download page is set for remote support.";
+    states.RunTeamViewer.Enabled = hasRemoteSupport;
+    if (!hasRemoteSupport)
+        states.RunTeamViewer.Hint =
+            "No remote-support installer is in the program's folder and no download page is set.";
     states.GoOffline.Enabled = !offline;
     return states;
 }

@@ -200,8 +200,8 @@ void RequireForm(TMenuItemState& item, bool registered, const std::string& what)
 
 // The items of the window whose forms may be missing, and the support items, as the window
 // sets them when it binds its commands and refreshes: each item of a missing form disabled with
-// its hint; remote support disabled while no download page is set; Go Offline disabled while
-// the session is offline.
+// its hint; remote support disabled while neither its installer nor a download page is there; Go
+// Offline disabled while the session is offline.
 struct TMainFormItemStates {
     TMenuItemState Settings;
     TMenuItemState StockClasses;
@@ -212,6 +212,6 @@ struct TMainFormItemStates {
     TMenuItemState RunTeamViewer;
     TMenuItemState GoOffline;
 };
-TMainFormItemStates MainFormItemStates(bool offline, bool hasRemoteSupportPage);
+TMainFormItemStates MainFormItemStates(bool offline, bool hasRemoteSupport);
 
 }  // namespace verdane

@@ -1,5 +1,6 @@
 #include "shell/MainSupportCommands.h"
 
+#include "Common/ProductInfo.h"
 #include "Common/VerdanePersist.h"
 #include "cloud/CloudData.h"
 #include "farm/ActionLog.h"
@@ -11,6 +12,9 @@
 #include "shell/MainCommandSite.h"
 #include "shell/MainDialogs.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace verdane {
 
 namespace {
@@ -19,7 +23,23 @@ bool isWebAddress(const std::string& text) {
     return text.rfind("https://", 0) == 0 || text.rfind("http://", 0) == 0;
 }
 
+// A name that stays in the folder it is joined to.
+bool isPlainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of("/\\") == std::string::npos;
+}
+
 }  // namespace
+
+std::string RemoteSupportInstaller() {
+    std::string name = VerdanePersist().GetAsCommonString(RemoteSupportInstallerKey);
+    if (name.empty()) name = DefaultRemoteSupportInstaller;
+    const std::string folder = GetDataDir();
+    if (folder.empty() || !isPlainFileName(name)) return {};
+    const std::filesystem::path path = std::filesystem::path(folder) / name;
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error) ? path.string() : std::string();
+}
 
 std::string RemoteSupportPage() {
     std::string page = VerdanePersist().GetAsCommonString(RemoteSupportPageKey);
@@ -28,6 +48,10 @@ std::string RemoteSupportPage() {
 
 void TMainSupportCommands::itmRunTeamViewerClick() {
     m_site.Root().ActionLog().LogToFile("Run Teamviewer");
+    if (const std::string installer = RemoteSupportInstaller(); !installer.empty()) {
+        m_site.OpenDocument(installer);
+        return;
+    }
     const std::string page = RemoteSupportPage();
     if (!page.empty()) m_site.OpenURL(page);
 }

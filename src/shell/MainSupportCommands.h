@@ -11,8 +11,18 @@ class MainCommandSite;
 inline constexpr const char* RemoteSupportPageKey = "RemoteSupportPage";
 
 // The download page of the remote-support tool: the machine-wide setting when it is an http or
-// https address, else empty (the item is disabled then).
+// https address, else empty.
 std::string RemoteSupportPage();
+
+// The setting of the machine-wide settings file that names the remote-support tool's installer,
+// a file in the program's own folder (the folder of the installation's data, where the
+// machine-wide settings file lies), and its default.
+inline constexpr const char* RemoteSupportInstallerKey = "RemoteSupportInstaller";
+inline constexpr const char* DefaultRemoteSupportInstaller = "teamviewer_amd64.deb";
+
+// The installer's full path when the setting is a plain file name (no folder in it) and that
+// file lies in the program's folder; else empty. The temporary folders are never looked in.
+std::string RemoteSupportInstaller();
 
 // The warning of Go Offline.
 inline constexpr const char* GoOfflineWarning =
@@ -24,8 +34,9 @@ class TMainSupportCommands {
 public:
     explicit TMainSupportCommands(MainCommandSite& site) : m_site(site) {}
 
-    // "Run Teamviewer": opens the tool's download page in the desktop's browser. Nothing is
-    // started from the temporary or program folder, so that a file planted there never runs.
+    // "Run Teamviewer": the tool's installer in the program's folder is opened as the desktop
+    // opens a document; without one, the tool's download page in the desktop's browser. Nothing
+    // in a temporary folder is started, so that a file planted there never runs.
     void itmRunTeamViewerClick();
     // "Check for Updates": the updates dialog of MainDialogs().
     void itmUpdatesClick();

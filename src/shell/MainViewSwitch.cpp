@@ -89,14 +89,8 @@ void MainViewSwitch::MenuPanelSelect(TMenuPanelItem* Item) {
 
     TFrameDisplay& view = *FFrameDisplay;
     const TSelection& sel = m_tree.Sel();
-    if (TPlan* plan = sel.Plan()) {
-        view.SetLocked(plan->Locked());
-        plan->FeedWedge().OnRedraw = nullptr;
-    } else {
-        view.SetLocked(false);
-    }
-    if (!view.Locked())
-        if (const TFarm* farm = sel.Farm()) view.SetLocked(farm->ReadOnly());
+    if (TPlan* plan = sel.Plan()) plan->FeedWedge().OnRedraw = nullptr;
+    view.SetLocked(selectionLocked());
     if (m_host.helpShown()) m_host.showHelpPage(view.HelpPage());
     if (TFarm* current = m_root.Current();
         current != nullptr && view.UnitAware && current->ShowFarmlets()) {
@@ -122,10 +116,18 @@ void MainViewSwitch::MenuPanelCtrlClick(TMenuPanelItem* Item) {
     if (panel == nullptr) return;
     const TSelection& sel = m_tree.Sel();
     TFrameDisplay& view = panel->View();
+    view.SetLocked(selectionLocked());
     view.SetSelObject(sel.SelObject());
     view.SetSelUnit(sel.SelUnit());
     view.RefreshTitle();
     panel->Show();
+}
+
+bool MainViewSwitch::selectionLocked() const {
+    const TSelection& sel = m_tree.Sel();
+    if (const TPlan* plan = sel.Plan(); plan && plan->Locked()) return true;
+    const TFarm* farm = sel.Farm();
+    return farm && farm->ReadOnly();
 }
 
 void MainViewSwitch::setMissingPage(const std::string& text) {

@@ -92,6 +92,8 @@ private:
     ViewSwitchHost& m_host;
     std::unique_ptr<TFrameDisplay> FFrameDisplay;
     void setMissingPage(const std::string& text);
+    // A view of the selection is read-only: its plan is locked or its farm opened read-only.
+    bool selectionLocked() const;
 
     // The mode of the last rebuild: the monitoring mode's page names.
     bool m_harrowby = false;

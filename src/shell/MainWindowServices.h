@@ -14,6 +14,8 @@ public:
     virtual ~TMainWindowServices() = default;
     // Opens an http or https address in the desktop's browser.
     virtual void OpenURL(const std::string& address) = 0;
+    // Opens a file as the desktop opens a document of its kind.
+    virtual void OpenDocument(const std::string& path) = 0;
     virtual void ShowAboutBox() = 0;
     virtual void ShowPrintPreview() = 0;
     virtual void ProcessMessages() = 0;

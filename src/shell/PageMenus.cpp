@@ -343,7 +343,8 @@ constexpr auto BlockRows = std::to_array<PageMenuRow>({
     pmRow("Pasture Covers", PageItemKind::Page, pmIn, 41, PageCondition::PastoralAndUnitsShown),
     pmCounted("Paddocks", PageCountSource::Paddocks, pmIn, 26, PageCondition::Pastoral),
     pmRow("Overseer", PageItemKind::Page, pmIn, 40, PageCondition::Pastoral),
-    pmRow("Reports", PageItemKind::Header, pmRep, -1),
+    // Forestry and other blocks have no reports: no header that would head nothing.
+    pmRow("Reports", PageItemKind::Header, pmRep, -1, PageCondition::Pastoral),
     pmRow("Pasture Growth", PageItemKind::Page, pmRep, 38, PageCondition::PastoralAndUnitsShown),
     pmRow("PGR Diagnostic", PageItemKind::Diag, pmRep, 38, PageCondition::PastoralAndUnitsShown),
     pmRow("PGR Targets", PageItemKind::Diag, pmRep, 38, PageCondition::PastoralAndUnitsShown),

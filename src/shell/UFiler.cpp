@@ -47,6 +47,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Resolves the transfers between the open farms after farms were opened. What the resolution makes
+// (the transfer in of a transfer out that a file did not hold yet) follows from the files
+// themselves: a farm opened unchanged still reads as saved.
+void filerResolveOpened(TFarmData& farms) {
+    std::vector<TFarm*> saved;
+    for (int i = 0; i < farms.Farms().Count(); ++i)
+        if (TFarm* farm = farms.Farms().GetFarm(i); farm->Saved()) saved.push_back(farm);
+    farms.ResolveAllTransfers();
+    for (TFarm* farm : saved) farm->SetSaved(true);
+}
+
 // The missing farms of a group index the message names; the others are counted.
 constexpr std::size_t GroupIndexMissingShown = 20;
 
@@ -97,6 +108,9 @@ std::string filerCurrentExtension(const std::string& fileName) {
 
 // The farm's file name, else its name, else "changes": what the save-changes prompt names.
 std::string filerPromptName(TFarm& farm) {
+    // A scenario shares its farm's name and often its file: only the scenario's name tells it
+    // apart.
+    if (!farm.ScenarioName().empty()) return farm.NamePlusScenario();
     if (!farm.FileName().empty()) return farm.FileName();
     if (!farm.Name().empty()) return farm.Name();
     return "changes";
@@ -319,7 +333,7 @@ void TBrackelFiler::openFiles(const std::vector<std::string>& fileNames, bool re
     for (const std::string& fileName : fileNames) {
         if (openIntoNewFarm(fileName, false)) SplitPlans(farms, true);
     }
-    farms.ResolveAllTransfers();
+    filerResolveOpened(farms);
 }
 
 void TBrackelFiler::OpenGroupIndex(const std::string& indexName) {
@@ -339,7 +353,7 @@ void TBrackelFiler::OpenGroupIndex(const std::string& indexName) {
         else
             missing.push_back(fileName);
     }
-    farms.ResolveAllTransfers();
+    filerResolveOpened(farms);
     // The farms that did not open are named together, after those that did.
     if (missing.size() == 1) {
         NotifyHandler::Message("File " + missing.front() + " not found.");
@@ -373,7 +387,7 @@ void TBrackelFiler::openGroupFile(const std::string& groupName) {
         farm.SetSaved(true);
     }
     SplitPlans(farms, true);
-    farms.ResolveAllTransfers();
+    filerResolveOpened(farms);
 }
 
 bool TBrackelFiler::OpenLocal(bool Replace) {
@@ -413,7 +427,7 @@ bool TBrackelFiler::OpenFromCache(bool Replace) {
     log("Open Cache File " + chosen.front());
     purgeUndo();
     const bool opened = openIntoNewFarm(chosen.front(), true);
-    farms.ResolveAllTransfers();
+    filerResolveOpened(farms);
     farms.Cloud().Synchronise(false, false, true);
     return opened;
 }
@@ -425,7 +439,7 @@ bool TBrackelFiler::ReopenLocal(int AIndex) {
     TFarmData& farms = root();
     const bool opened = openIntoNewFarm(entry, false);
     recent.UpdateWith(entry);
-    farms.ResolveAllTransfers();
+    filerResolveOpened(farms);
     farms.Cloud().Synchronise(false, false, true);
     return opened;
 }
@@ -465,7 +479,7 @@ bool TBrackelFiler::showCloudDialog(TCloudDialogType type) {
 void TBrackelFiler::afterCloudOpen() {
     TFarmData& farms = root();
     SplitPlans(farms, true);
-    farms.ResolveAllTransfers();
+    filerResolveOpened(farms);
     for (int i = 0; i < farms.Farms().Count(); ++i) {
         TFarm& farm = *farms.Farms().GetFarm(i);
         if (TCloudModel* model = farm.Cloud().Model()) model->UpdateFarmFromDadoRadeza(farm);
@@ -519,7 +533,7 @@ void TBrackelFiler::ReopenFromCloud(int AModelID) {
     log("Cloud Reopen");
     farm->SetSaved(true);
     SplitPlans(farms, true);
-    farms.ResolveAllTransfers();
+    filerResolveOpened(farms);
 }
 
 bool TBrackelFiler::SaveToCloud(TFarm* AFarm) {
@@ -621,6 +635,9 @@ bool TBrackelFiler::SaveAsLocal(TFarm* AFarm, bool OldFormat) {
         AFarm->SaveToFile(fileName);
     } else {
         AFarm->SaveToZipFile2(fileName);
+        // A farm without a cloud model is kept in this file, which now holds every change (so
+        // Exit asks nothing); one with a model still has them to save to the cloud.
+        if (!AFarm->Cloud().HasModel()) AFarm->SetSaved(true);
     }
     AFarm->SetConverted(false);
     VerdanePersist().Recent().UpdateWith(fileName);

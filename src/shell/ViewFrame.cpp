@@ -96,10 +96,17 @@ void TViewFrame::imgPopoutMouseUp(TShiftState shift) {
     TidyUp();
     ViewPlacement* placement = RegisteredViewPlacement();
     if (!placement) return;
+    // A copy is as locked as this view, so that a read-only farm stays read-only in it.
+    const auto* display = dynamic_cast<const TFrameDisplay*>(this);
+    const auto takeLock = [display](TViewFrame& copy) {
+        if (auto* shown = dynamic_cast<TFrameDisplay*>(&copy); shown && display)
+            shown->SetLocked(display->Locked());
+    };
     // SelUnit as read: a view under the override pops out showing the whole farm, without it.
     if (shift.contains(ShiftKey::ssCtrl)) {
         PlacedView* panel = placement->AddPanel(ClassType());
         if (!panel) return;
+        takeLock(panel->View());
         panel->View().SetSelObject(SelObject());
         panel->View().SetSelUnit(SelUnit());
         panel->View().RefreshTitle();
@@ -107,6 +114,7 @@ void TViewFrame::imgPopoutMouseUp(TShiftState shift) {
         return;
     }
     PlacedView& form = placement->AddForm(ClassType());
+    takeLock(form.View());
     form.View().SetSelObject(SelObject());
     form.View().SetSelUnit(SelUnit());
     form.SetCaption(DisplayCaption());

@@ -204,22 +204,33 @@ void TBreedingValue::SetBVsToBreedDefaults() {
     setFixedDefaults();
 }
 
-double TBreedingValue::BW() {
-    const TBVYear* economic = EconomicYear();
-    setFixedDefaults();
+double TBreedingValue::fixedWorthIn(const TBVYear* economic) const {
+    const BreedDefaults* row = defaultsOf(Breed());
+    const TBVYear* genetic = GeneticYear();
     double sum = 0.0;
-    for (int i = 0; i < BVTraitCount; ++i) sum += GetByIndex(i)->worthIn(economic);
+    for (const TBreedingValueTrait* trait : {&FFert, &FSCC, &FSurv}) {
+        const auto i = static_cast<std::size_t>(trait->Trait());
+        const float base = row ? row->bases[i] : trait->Base();
+        const auto display =
+            static_cast<float>(static_cast<double>(base) - valueIn(genetic, trait->Trait()));
+        sum += static_cast<double>(display) * valueIn(economic, trait->Trait());
+    }
     return sum;
+}
+
+double TBreedingValue::BW() const {
+    const TBVYear* economic = EconomicYear();
+    double sum = 0.0;
+    for (const TBreedingValueTrait* trait : {&FMilkVol, &FFat, &FProtein, &FBCS, &FLwt})
+        sum += trait->worthIn(economic);
+    return sum + fixedWorthIn(economic);
 }
 
 // Solves P·d + N/d = R for the scale d of the production traits: those of positive worth are
 // multiplied by d, the others divided by it.
 void TBreedingValue::SetBW(double x) {
     const TBVYear* economic = EconomicYear();
-    double fixed = 0.0;
-    for (int i = BVProductionTraitCount; i < BVTraitCount; ++i)
-        fixed += GetByIndex(i)->worthIn(economic);
-    const double r = x - fixed;
+    const double r = x - fixedWorthIn(economic);
 
     std::array<double, BVProductionTraitCount> worth{};
     double p = 0.0;

@@ -78,9 +78,10 @@ public:
     // The trait of index 0..7; null otherwise.
     TBreedingValueTrait* GetByIndex(int i);
 
-    // Resets the fixed traits (fertility, cell count, survival) to the dam breed's defaults
-    // first, as specified, then sums the traits' worths.
-    double BW();
+    // The sum of the traits' worths, the fixed traits (fertility, cell count, survival) counted
+    // at the dam breed's defaults (at their stored bases for a breed without defaults). Reading
+    // it writes nothing.
+    double BW() const;
     // Rescales the five production traits so that the worth becomes x. Raises Error, changing
     // nothing, when no production trait has a positive worth.
     void SetBW(double x);
@@ -105,6 +106,8 @@ public:
 private:
     void setProductionDefaults();
     void setFixedDefaults();
+    // The worth of the three fixed traits as BW counts them.
+    double fixedWorthIn(const TBVYear* economic) const;
 
     TBreedingValueTrait FMilkVol;
     TBreedingValueTrait FFat;

@@ -55,13 +55,23 @@ using Lines = std::vector<std::string>;
 const char* const ScreenClasses[] = {"TFrameProfitability", "TFrameDairySumm", "TFrameNetGrowth1",
                                      "TFrameSupplyDemand2", "TFrameMilkReport"};
 
+// The fields of a CSV line; a quoted field is one field, its doubled quotes single.
 std::vector<std::string> fieldsOf(const std::string& line) {
-    std::vector<std::string> fields;
-    std::string field;
-    std::istringstream in(line);
-    while (std::getline(in, field, ',')) fields.push_back(field);
-    if (!line.empty() && line.back() == ',') fields.emplace_back();
-    if (line.empty()) fields.emplace_back();
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+            fields.back() += '"';
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
     return fields;
 }
 
@@ -173,8 +183,9 @@ protected:
 TEST_F(DataDumpTest, BlankLinesAreDroppedAndStrippingTakesTheFirstFieldOfLinesWithAComma) {
     TPlan& plan = emptyPlan();
     const DataDumpFrameScope screen("TStandIn", [] {
-        return std::make_unique<StandInFrame>(
-            Lines{"Row,a,b", "", ",,", " , ,", "Heading", "x,1,2", "\t"}, nullptr, "stand-in");
+        return std::make_unique<StandInFrame>(Lines{"Row,a,b", "", ",,", " , ,", "Heading", "x,1,2",
+                                                    "\t", "\"Farm, \"\"North\"\"\",\"c, d\",3"},
+                                              nullptr, "stand-in");
     });
     struct Case {
         const char* name;
@@ -182,10 +193,14 @@ TEST_F(DataDumpTest, BlankLinesAreDroppedAndStrippingTakesTheFirstFieldOfLinesWi
         Lines section;
     };
     const Case cases[] = {
-        {"none", 0, {"*** SUPPLY DEMAND ***", "Row,a,b", "Heading", "x,1,2", "\t", ""}},
-        {"one", 1, {"*** SUPPLY DEMAND ***", "a,b", "Heading", "1,2", "\t", ""}},
-        {"two", 2, {"*** SUPPLY DEMAND ***", "b", "Heading", "2", "\t", ""}},
-        {"three", 3, {"*** SUPPLY DEMAND ***", "b", "Heading", "2", "\t", ""}},
+        // A quoted field is one field, commas and doubled quotes inside included.
+        {"none",
+         0,
+         {"*** SUPPLY DEMAND ***", "Row,a,b", "Heading", "x,1,2", "\t",
+          "\"Farm, \"\"North\"\"\",\"c, d\",3", ""}},
+        {"one", 1, {"*** SUPPLY DEMAND ***", "a,b", "Heading", "1,2", "\t", "\"c, d\",3", ""}},
+        {"two", 2, {"*** SUPPLY DEMAND ***", "b", "Heading", "2", "\t", "3", ""}},
+        {"three", 3, {"*** SUPPLY DEMAND ***", "b", "Heading", "2", "\t", "3", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,8 +212,9 @@ TEST_F(DataDumpTest, BlankLinesAreDroppedAndStrippingTakesTheFirstFieldOfLinesWi
     TDataDump dump;
     dump.FillFromFrame("TStandIn", &plan, "", 1);
     dump.FillFromFrame("TStandIn", &plan, "Café, net", 0);
-    EXPECT_EQ(dump.CSV(), (Lines{"a,b", "Heading", "1,2", "\t", "", "*** CAFé, NET ***", "Row,a,b",
-                                 "Heading", "x,1,2", "\t", ""}));
+    EXPECT_EQ(dump.CSV(), (Lines{"a,b", "Heading", "1,2", "\t", "\"c, d\",3", "",
+                                 "*** CAFé, NET ***", "Row,a,b", "Heading", "x,1,2", "\t",
+                                 "\"Farm, \"\"North\"\"\",\"c, d\",3", ""}));
 }
 
 TEST_F(DataDumpTest, ASectionOfBlankLinesStillWritesItsCaptionAndTheEmptyLine) {
@@ -291,8 +307,8 @@ TEST_F(DataDumpTest, NumbersAreRoundedToTheirDecimalsAndKeepAFullStopUnderADecim
                 if (line.rfind(start, 0) == 0) return line;
             return std::string();
         };
-        // The name loses its comma and the header keeps four fields.
-        EXPECT_EQ(find(",Units"), ",Units,Total,Urea early");
+        // The name keeps its comma, quoted, and the header keeps four fields.
+        EXPECT_EQ(find(",Units"), ",Units,Total,\"Urea, early\"");
         EXPECT_EQ(find("Date"), "Date,,,08 Sep");
         EXPECT_EQ(find("Area"), "Area,ha,1234.6,1234.6");
         EXPECT_EQ(find("Amount"), "Amount,kgN,1235,1235");
@@ -344,8 +360,8 @@ TEST_F(DataDumpTest, AYoungDairyMobGivesOneHeadingWithoutSuffixAndItsDryLines) {
     ASSERT_FALSE(heifers.IsLactatingCows());
     const Lines lines = builderLines<TDDFeeding>(plan);
     ASSERT_EQ(lines.size(), 15u);
-    EXPECT_EQ(lines[0], "Dairy: Heifers young,");
-    EXPECT_EQ(lines[1], "Month,Pasture Silage own");
+    EXPECT_EQ(lines[0], "\"Dairy: Heifers, young\",");
+    EXPECT_EQ(lines[1], "Month,\"Pasture Silage, own\"");
     EXPECT_EQ(lines[2], ",kgDM/h/d");
     EXPECT_EQ(lines[3], "Jun 20,0.0");
     EXPECT_EQ(lines[5], "Aug 20,2.5");
@@ -379,7 +395,7 @@ TEST_F(DataDumpTest, TwoLactatingMobsGiveElevenColumnsEach) {
                                                "Fat", "Protein", "Solids", "MS%", ""}));
     EXPECT_EQ(std::vector<std::string>(names.begin() + 11, names.end()), block);
     EXPECT_EQ(fieldsOf(lines[0])[0], "Dairy: Cows");
-    EXPECT_EQ(fieldsOf(lines[0])[11], "Dairy: Cows North");
+    EXPECT_EQ(fieldsOf(lines[0])[11], "Dairy: Cows, North");
     EXPECT_EQ(fieldsOf(lines[2])[13], "kgDM/h/d");
     EXPECT_EQ(fieldsOf(lines[3])[11], "Jun 20");
 }

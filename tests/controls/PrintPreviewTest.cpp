@@ -8,7 +8,9 @@
 #include "Common/VerdanePersist.h"
 #include "ControlsTestSupport.h"
 #include "controls/Logo.h"
+#include "controls/PanelButtonWidget.h"
 #include "controls/QtPrinterDevice.h"
+#include "controls/model/ButtonGlyphs.h"
 #include "controls/model/PanelButton.h"
 #include "grid/PrintQueue.h"
 #include "grid/PrinterDevice.h"
@@ -33,6 +35,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -135,12 +138,45 @@ TEST(TfrmPrintPreview, IsAStayOnTopPrintPreviewWindowOfTheDesignedSize) {
     EXPECT_EQ(s.preview->btnClearAll().Caption(), "Clear All");
     EXPECT_EQ(s.preview->btnProperties().Hint(), "Properties");
     EXPECT_EQ(s.preview->btnDelete().Hint(), "Delete");
+    // The two buttons without a caption show their pictures.
+    EXPECT_EQ(s.preview->btnProperties().Glyph(), PropertiesGlyph());
+    EXPECT_EQ(s.preview->btnDelete().Glyph(), DeleteGlyph());
     const auto actions = s.preview->mnuPrintItem().actions();
     ASSERT_EQ(actions.size(), 4);
     EXPECT_EQ(actions[0]->text().toStdString(), "Delete from Queue");
     EXPECT_EQ(actions[1]->text().toStdString(), "Start on New Page");
     EXPECT_TRUE(actions[2]->isSeparator());
     EXPECT_EQ(actions[3]->text().toStdString(), "Properties...");
+}
+
+// Properties and Delete have no caption: drawn, each shows its picture on its face, enabled or not.
+TEST(TfrmPrintPreview, TheCaptionlessButtonsShowTheirPictures) {
+    PreviewScene s;
+    s.item("First", TPrintPosition::ppDefault);
+    s.show();
+    for (const bool selected : {false, true}) {
+        SCOPED_TRACE(selected ? "an item selected" : "none selected");
+        if (selected) {
+            s.mouse(QEvent::MouseButtonPress, s.nodeCentre(0));
+            s.mouse(QEvent::MouseButtonRelease, s.nodeCentre(0));
+            QApplication::processEvents();
+        }
+        for (TPanelButton* button : {&s.preview->btnProperties(), &s.preview->btnDelete()}) {
+            SCOPED_TRACE(button->Hint());
+            EXPECT_EQ(button->Enabled(), selected);
+            PanelButtonWidget* shown = nullptr;
+            for (PanelButtonWidget* widget : s.preview->findChildren<PanelButtonWidget*>())
+                if (&widget->Button() == button) shown = widget;
+            ASSERT_NE(shown, nullptr);
+            const QImage image = shown->grab().toImage();
+            const QRgb face = image.pixel(image.width() / 2, 3);
+            int ink = 0;
+            for (int y = image.height() / 2 - 6; y <= image.height() / 2 + 6; ++y)
+                for (int x = image.width() / 2 - 6; x <= image.width() / 2 + 6; ++x)
+                    if (std::abs(qGray(image.pixel(x, y)) - qGray(face)) > 40) ++ink;
+            EXPECT_GE(ink, 10);
+        }
+    }
 }
 
 TEST(TfrmPrintPreview, AnEmptyQueueShowsNoPageAndOffersNothingToPrintOrChange) {

@@ -8,10 +8,11 @@
 namespace verdane::test {
 namespace {
 
-// IDs 17 to 23 of a pastoral block stay free; the irrigation and fertiliser lists take new ones.
+// IDs 17 to 23 of a pastoral block stay free; the irrigation and fertiliser lists and the cover
+// log take new ones.
 TEST(BlockRegistry, PastoralBlockChildIDsKeepTheirPlaces) {
     const ChildTable& table = TPastoralBlock::Children();
-    ASSERT_EQ(table.Count(), 22);
+    ASSERT_EQ(table.Count(), 23);
     const struct {
         int index;
         const char* name;
@@ -20,7 +21,8 @@ TEST(BlockRegistry, PastoralBlockChildIDsKeepTheirPlaces) {
                 {13, "Area", 13},       {14, "InitialFarmlet", 14},
                 {15, "Paddocks", 15},   {17, "LifetimeID", 24},
                 {18, "SortIndex", 25},  {19, "Decay", 26},
-                {20, "Irrigation", 27}, {21, "Fertilisers", 28}};
+                {20, "Irrigation", 27}, {21, "Fertilisers", 28},
+                {22, "Covers", 29}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(table.Row(row.index).Name, row.name);

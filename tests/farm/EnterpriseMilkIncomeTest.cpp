@@ -155,7 +155,7 @@ TEST_F(EnterpriseMilkIncomeTest, TheFarmerShareSplitsDollarsAndKilograms) {
     TMilkContract& contract = addContract(TMilkPriceType::mpFonterra);
     addSeason(contract, 2020);
     TEnterprise& enterprise = addDairy(&contract);
-    TDairyShare& sharing = *m_farm.DairyShares().GetShare(0);
+    TDairyShare& sharing = *m_farm.DairyShares().AddDefaultScheme();
     plan().SetSharing(&sharing);
     for (float farmer : {100.0f, 50.0f}) {
         SCOPED_TRACE(farmer);

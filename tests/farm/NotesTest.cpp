@@ -333,13 +333,14 @@ TEST_F(NotesTest, ListLegacyForm) {
     EXPECT_EQ(again.Bytes(), s.Bytes());
 }
 
-TEST_F(NotesTest, LegacyWriteWhileEditingSavesTheBufferFirst) {
+// An open edit is saved by the notes screen's OK only: a save of the farm while it is open writes
+// the notes as they are and keeps what is typed in the buffer.
+TEST_F(NotesTest, ALegacyWriteWhileEditingLeavesTheOpenEditOut) {
     struct Case {
         const char* name;
         bool editNote;
-        int count;
     };
-    const Case cases[] = {{"a new note", false, 2}, {"the note being edited", true, 1}};
+    const Case cases[] = {{"a new note", false}, {"the note being edited", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TNoteList list(nullptr);
@@ -351,10 +352,12 @@ TEST_F(NotesTest, LegacyWriteWhileEditingSavesTheBufferFirst) {
         list.EditBuffer().SetContent("typed");
         MemoryStream s;
         list.WriteStream(s);
-        ASSERT_EQ(list.Count(), c.count);
-        EXPECT_EQ(list.GetNote(c.count - 1)->Content(), "typed");
+        ASSERT_EQ(list.Count(), 1);
+        EXPECT_EQ(existing->Content(), "existing");
         s.Seek(0);
-        EXPECT_EQ(s.ReadInt32(), c.count);
+        EXPECT_EQ(s.ReadInt32(), 1);
+        EXPECT_TRUE(list.Editing());
+        EXPECT_EQ(list.EditBuffer().Content(), "typed");
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Common/LifetimeID.h"
 #include "Common/MonthCode.h"
 #include "Common/MonthCodeSeries.h"
+#include "Common/UndoClock.h"
 #include "Common/UndoDaily.h"
 #include "FarmTestSupport.h"
 #include "dairy/Feed.h"
@@ -31,6 +32,7 @@
 #include "pasture/ConstraintList.h"
 #include "pasture/ModelData.h"
 #include "pasture/ModelPeriodListSet.h"
+#include "platform/clock/Clock.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
@@ -714,6 +716,61 @@ TEST_F(PastoralBlockTest, IrrigationAndFertiliserRecordsSurviveASavedFarm) {
         ASSERT_EQ(blocks.Count(), 1);
         expectFilled(*blocks.GetBlock(0));
     }
+}
+
+// A cover supplied for the block itself, as the farm's cover table takes it, is kept by every
+// saved form.
+TEST_F(PastoralBlockTest, ABlocksOwnCoversAreSavedInEveryForm) {
+    ScratchFolder folder;
+    TPastoralBlock& block = addBlock();
+    block.SetArea(20.0f);
+    const auto day = static_cast<std::int32_t>(EncodeDate(2019, 7, 31));
+    block.Covers().SetMassOn(day, 2300.0f);
+    const struct {
+        const char* name;
+        const char* file;
+        std::function<void(TFarm&, const std::string&)> save;
+    } forms[] = {
+        {"zipped tagged", "Hill.vdnd", [](TFarm& f, const std::string& p) { f.SaveToZipFile2(p); }},
+        {"JSON", "Hill.json", [](TFarm& f, const std::string& p) { f.SaveToJSONFile(p, ""); }},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.name);
+        const std::string path = folder / form.file;
+        form.save(farm, path);
+        TFarmData root(nullptr);
+        TFarm& opened = OpenFarmFile(root, path);
+        TCoverLog& read = opened.Plan()->Blocks().PastoralList().GetBlock(0)->Covers();
+        ASSERT_EQ(read.Count(), 1);
+        EXPECT_EQ(read.GetPoint(0)->Date(), day);
+        EXPECT_EQ(read.GetMassOn(day), 2300.0f);
+        EXPECT_EQ(read.GetFromOn(day), TCoverFrom::cfSupplied);
+    }
+    const std::string xml = block.ToXML("Block");
+    const std::size_t covers = xml.find("<covers>");
+    ASSERT_NE(covers, std::string::npos);
+    EXPECT_NE(xml.find("2300", covers), std::string::npos);
+}
+
+// A typed block cover and a purged day are each taken back by undo, as every other edit is.
+TEST_F(PastoralBlockTest, ABlocksOwnCoversAreUndone) {
+    ClockOverride clock{45000.0};
+    ResetUndoClock();
+    TPastoralBlock& block = addBlock();
+    block.SetArea(20.0f);
+    const auto day = static_cast<std::int32_t>(EncodeDate(2019, 7, 31));
+    block.Covers().SetMassOn(day, 2300.0f);
+    farm.SaveSnapshot();
+    clock.Set(45000.001);
+    block.Covers().SetMassOn(day, 2600.0f);
+    farm.Undo(45000.0005);
+    EXPECT_EQ(block.Covers().GetMassOn(day), 2300.0f);
+    farm.SaveSnapshot();
+    clock.Set(45000.002);
+    block.Covers().DeleteByDate(day, true);
+    ASSERT_EQ(block.Covers().GetByDate(day), nullptr);
+    farm.Undo(45000.0015);
+    EXPECT_EQ(block.Covers().GetMassOn(day), 2300.0f);
 }
 
 // Extension ------------------------------------------------------------------------------------

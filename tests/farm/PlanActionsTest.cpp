@@ -138,12 +138,27 @@ TEST_F(PlanActions, StrippingMilkMakesBestMilkTheModels) {
                     after.ModelGrossMilk().Litres().Total());
 }
 
-TEST_F(PlanActions, EachStrippedKindIsOneLoggedStepInOrder) {
-    plan().StripActuals(true, true, true);
-    ASSERT_EQ(UndoLog().Count(), 3);
-    EXPECT_EQ(UndoLog().GetItem(0).Element(), "Actual Covers");
-    EXPECT_EQ(UndoLog().GetItem(1).Element(), "Actual Milk");
-    EXPECT_EQ(UndoLog().GetItem(2).Element(), "Actual Calving");
+// One strip is one user action: one entry, named by its kind, or "Actuals" for several.
+TEST_F(PlanActions, AStripIsOneLoggedStepNamedByWhatItStrips) {
+    const struct {
+        bool covers, milk, calving;
+        const char* element;
+    } cases[] = {{true, false, false, "Actual Covers"},
+                 {false, true, false, "Actual Milk"},
+                 {false, false, true, "Actual Calving"},
+                 {true, true, true, "Actuals"},
+                 {true, true, false, "Actuals"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.element);
+        UndoLog().Clear();
+        plan().StripActuals(c.covers, c.milk, c.calving);
+        ASSERT_EQ(UndoLog().Count(), 1);
+        EXPECT_EQ(UndoLog().GetItem(0).Action(), "Strip");
+        EXPECT_EQ(UndoLog().GetItem(0).Element(), c.element);
+    }
+    UndoLog().Clear();
+    plan().StripActuals(false, false, false);
+    EXPECT_EQ(UndoLog().Count(), 0);
 }
 
 TEST_F(PlanActions, ClearingSoldNumbersClearsEveryDisposalEvent) {

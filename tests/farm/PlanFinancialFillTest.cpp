@@ -193,8 +193,9 @@ class PlanFinancialFill : public ::testing::Test {
 protected:
     PlanFinancialFill() {
         setRun(202106, 12);
-        // Set as a farm read from a file has it: taking the default on first use is a change.
-        plan.ExpensePlan();
+        // The built-in plans and the default scheme, as a farm read from a file has them.
+        farm.ExpensePlans().EnsureDefaultPlans();
+        farm.DairyShares().EnsureDefaultScheme();
     }
 
     void setRun(std::int32_t start, std::int32_t months) {

@@ -1,14 +1,18 @@
 #include "farm/Plan.h"
 
+#include "../platform/ScratchFolder.h"
 #include "Common/Calendar.h"
 #include "Common/UndoClock.h"
 #include "Common/UndoDaily.h"
+#include "Common/UndoLog.h"
 #include "FarmTestSupport.h"
 #include "dairy/MilkPeriodList.h"
 #include "dairy/SupplementList.h"
 #include "farm/Blocks.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
+#include "farm/FarmData.h"
+#include "farm/FarmFile.h"
 #include "farm/MonthPeriodList.h"
 #include "farm/TreeViewUtil.h"
 #include "finance/DairyShareList.h"
@@ -200,30 +204,29 @@ TEST(Plan, LockedFollowsTheFlagAndTheReadOnlyFarm) {
     EXPECT_TRUE(plan.Locked());
 }
 
-TEST(Plan, AnUnsetExpensePlanIsSetToTheFarmDefaultUndoably) {
+// Reading an unset expense plan gives the farm's default and writes nothing.
+TEST(Plan, AnUnsetExpensePlanReadsAsTheFarmDefaultAndStaysUnset) {
     TFarm farm(nullptr);
     TExpensePlan* first = static_cast<TExpensePlan*>(farm.ExpensePlans().AddItem());
     farm.ExpensePlans().AddItem();
     TPlan& plan = *farm.Plan();
     auto& pointer = *static_cast<TUndoObjectPointer*>(plan.GetChildByID(12));
     ASSERT_EQ(pointer.Reference(), nullptr);
-    EXPECT_FALSE(plan.UsingExpensePlan(first));
-
-    farm.SaveSnapshot();
-    const double before = UndoNow();
     EXPECT_EQ(plan.ExpensePlan(), first);
-    EXPECT_EQ(pointer.Reference(), first);
-    EXPECT_TRUE(plan.UsingExpensePlan(first));
-    farm.Undo(before);
     EXPECT_EQ(pointer.Reference(), nullptr);
+    EXPECT_FALSE(plan.UsingExpensePlan(first));
+    // A farm without expense plans has no default, and reading makes none.
+    TFarm bare(nullptr);
+    EXPECT_EQ(bare.Plan()->ExpensePlan(), nullptr);
+    EXPECT_FALSE(bare.ExpensePlans().Any());
 }
 
 TEST(Plan, SettingAnotherExpensePlanTouchesTheMoney) {
     TFarm farm(nullptr);
-    farm.ExpensePlans().AddItem();
+    auto* first = static_cast<TExpensePlan*>(farm.ExpensePlans().AddItem());
     auto* second = static_cast<TExpensePlan*>(farm.ExpensePlans().AddItem());
     TPlan& plan = *farm.Plan();
-    plan.ExpensePlan();
+    plan.SetExpensePlan(first);
     plan.FinancialPeriods().EnsureFilled();
     plan.SetExpensePlan(plan.ExpensePlan());
     EXPECT_TRUE(plan.FinancialPeriods().Intact());
@@ -232,17 +235,20 @@ TEST(Plan, SettingAnotherExpensePlanTouchesTheMoney) {
     EXPECT_EQ(plan.ExpensePlan(), second);
 }
 
-TEST(Plan, SharingFallsBackToTheFirstSchemeAddingTheDefault) {
+TEST(Plan, SharingFallsBackToTheFirstSchemeAndAddsNone) {
     TFarm farm(nullptr);
     TPlan& plan = *farm.Plan();
     auto& pointer = *static_cast<TUndoObjectPointer*>(plan.GetChildByID(16));
     ASSERT_FALSE(farm.DairyShares().Any());
+    EXPECT_EQ(plan.Sharing(), nullptr);
+    EXPECT_FALSE(farm.DairyShares().Any());
+
+    farm.DairyShares().EnsureDefaultScheme();
     TDairyShare* scheme = plan.Sharing();
     ASSERT_NE(scheme, nullptr);
     EXPECT_EQ(scheme->Name(), "No Sharing");
-    EXPECT_EQ(farm.DairyShares().Count(), 1);
     EXPECT_EQ(pointer.Reference(), nullptr);
-    EXPECT_EQ(plan.Sharing(), scheme);
+    farm.DairyShares().EnsureDefaultScheme();
     EXPECT_EQ(farm.DairyShares().Count(), 1);
 
     auto* other = static_cast<TDairyShare*>(farm.DairyShares().AddItem());
@@ -250,6 +256,36 @@ TEST(Plan, SharingFallsBackToTheFirstSchemeAddingTheDefault) {
     plan.SetSharing(other);
     EXPECT_EQ(plan.Sharing(), other);
     EXPECT_FALSE(plan.FinancialPeriods().Intact());
+}
+
+// A farm read from a file whose plan has no expense plan or sharing scheme chosen reads them as
+// the farm's defaults and writes nothing: no pointer is set and the farm stays saved.
+TEST(Plan, ReadingAPlansDefaultExpensePlanAndSharingWritesNothing) {
+    verdane::testing::ScratchFolder folder;
+    const std::string path = folder / "Hill.vdnd";
+    {
+        TFarm made(nullptr);
+        made.SetName("Hill");
+        made.ExpensePlans().EnsureDefaultPlans();
+        made.DairyShares().EnsureDefaultScheme();
+        made.SaveToZipFile2(path);
+    }
+    TFarmData root(nullptr);
+    TFarm& farm = OpenFarmFile(root, path);
+    const std::string read = farm.ToJSON();
+    farm.SetSaved(true);
+    UndoLog().Clear();
+    UndoLog().Add("", "Capital Value", "Hill");
+    TPlan& plan = *farm.Plan();
+    EXPECT_EQ(plan.ExpensePlan(), farm.ExpensePlans().Default());
+    ASSERT_NE(plan.ExpensePlan(), nullptr);
+    ASSERT_NE(plan.Sharing(), nullptr);
+    EXPECT_EQ(plan.Sharing()->Name(), "No Sharing");
+    // Compared whole, not printed: the farm's text runs to hundreds of kilobytes.
+    EXPECT_TRUE(farm.ToJSON() == read) << "reading the plan's defaults changed the farm";
+    EXPECT_TRUE(farm.Saved());
+    EXPECT_EQ(UndoLog().RatifiedCount(), 0);
+    UndoLog().Clear();
 }
 
 // The result lists and caches of a plan, all made valid so that a test can see which are touched.

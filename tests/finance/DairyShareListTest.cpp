@@ -32,15 +32,19 @@ public:
     int changes = 0;
 };
 
-TEST(DairyShareList, GetShareOfAnEmptyListAddsNoSharing) {
+// Reading a scheme writes nothing; the default one is made only when asked for.
+TEST(DairyShareList, AnEmptyListGainsNoSharingOnlyWhenTheDefaultIsEnsured) {
     TDairyShareList list(nullptr);
+    EXPECT_THROW(list.GetShare(0), Error);
+    EXPECT_EQ(list.Count(), 0);
+    list.EnsureDefaultScheme();
     TDairyShare* scheme = list.GetShare(0);
     ASSERT_NE(scheme, nullptr);
     EXPECT_EQ(scheme->Name(), "No Sharing");
     EXPECT_FALSE(scheme->Any());
+    list.EnsureDefaultScheme();
     EXPECT_EQ(list.Count(), 1);
     EXPECT_EQ(list.GetShare(0), scheme);
-    EXPECT_EQ(list.Count(), 1);
     EXPECT_THROW(list.GetShare(1), Error);
 }
 

@@ -350,6 +350,7 @@ protected:
 };
 
 TEST_F(DairyShareInFarm, ASchemeThatAPlanSharesByCannotBeDeleted) {
+    schemes.EnsureDefaultScheme();
     TDairyShare* first = schemes.GetShare(0);
     auto* second = static_cast<TDairyShare*>(schemes.AddItem());
     // The plan has no scheme of its own, so it shares by the first.

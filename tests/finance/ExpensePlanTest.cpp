@@ -256,7 +256,8 @@ TEST(ExpensePlanList, FindOrCreateByNameMatchesNameAndFlagExactly) {
     EXPECT_FALSE(empty.GetAnyDairyNZ(false));
 }
 
-TEST(ExpensePlanList, DefaultSkipsRegionalPlansAndFillsAnEmptyList) {
+// Reading the default writes nothing: an empty list has none until the built-in plans are made.
+TEST(ExpensePlanList, DefaultSkipsRegionalPlansAndAnEmptyListHasNone) {
     const DisplayCurrencyGuard nzd(TCurrency::cNZD);
     TFarm farm(nullptr);
     TExpensePlanList& plans = farm.ExpensePlans();
@@ -265,9 +266,13 @@ TEST(ExpensePlanList, DefaultSkipsRegionalPlansAndFillsAnEmptyList) {
     TExpensePlan* mine = plans.FindOrCreateByName("Mine", false);
     EXPECT_EQ(plans.Default(), mine);
     TFarm other(nullptr);
-    TExpensePlan* first = other.ExpensePlans().Default();
+    EXPECT_EQ(other.ExpensePlans().Default(), nullptr);
+    EXPECT_EQ(other.ExpensePlans().Count(), 0);
+    other.ExpensePlans().EnsureDefaultPlans();
     EXPECT_EQ(other.ExpensePlans().Count(), 9);
-    EXPECT_EQ(first->Name(), "Default");
+    EXPECT_EQ(other.ExpensePlans().Default()->Name(), "Default");
+    other.ExpensePlans().EnsureDefaultPlans();
+    EXPECT_EQ(other.ExpensePlans().Count(), 9);
     other.ExpensePlans().Clear();
     other.ExpensePlans().AddDairyNZPlans();
     other.ExpensePlans().AddDefaultPlan();
@@ -321,7 +326,7 @@ TEST(ExpensePlan, FlagsDecideDeletionAndUseTouchesTheMoney) {
 }
 
 TEST(ExpensePlanList, UpdateFromMergesRegionalSeasonsAndOnlyAddsToUserPlans) {
-    ExpenseFarm fixture;  // run from June 2012; user plan "Budget" with 2012
+    ExpenseFarm fixture;  // run from June 2012; user plans "In Use" and "Budget" with 2012
     TExpensePlanList& plans = fixture.farm().ExpensePlans();
     fixture.budget().Years().FindOrCreateByYear(2014)->Wages().SetTotal(0, 14.0f);
     TExpensePlan* waikato = plans.FindOrCreateByName("Waikato", true);
@@ -337,15 +342,15 @@ TEST(ExpensePlanList, UpdateFromMergesRegionalSeasonsAndOnlyAddsToUserPlans) {
                                                                         static_cast<float>(year));
     source.FindOrCreateByName("Southland", true)->Years().FindOrCreateByYear(2012);
     plans.UpdateFrom(source);
-    EXPECT_EQ(plans.Count(), 3);
+    EXPECT_EQ(plans.Count(), 4);
     EXPECT_EQ(waikato->Years().Count(), 2);
     EXPECT_EQ(waikato->Years().FindByYear(2011)->Wages().Value(), 2011.0f);
     EXPECT_EQ(waikato->Years().FindByYear(2013)->Wages().Value(), 2013.0f);
     EXPECT_EQ(fixture.budget().Years().FindByYear(2014)->Wages().Value(), 14.0f);
     EXPECT_EQ(fixture.budget().Years().FindByYear(2015)->Wages().Value(), 2015.0f);
     EXPECT_EQ(fixture.budget().Years().Count(), 3);
-    EXPECT_TRUE(plans.GetPlan(2)->SystemDNZ());
-    EXPECT_EQ(plans.GetPlan(2)->Name(), "Southland");
+    EXPECT_TRUE(plans.GetPlan(3)->SystemDNZ());
+    EXPECT_EQ(plans.GetPlan(3)->Name(), "Southland");
     // A reference farm takes no regional season, yet its user plans still gain missing ones.
     fixture.farm().SetReference(true);
     cloudWaikato->Years().FindOrCreateByYear(2016);

@@ -32,6 +32,9 @@ public:
         TPastoralBlockList& blocks = plan().Blocks().PastoralList();
         for (const float area : blockAreas)
             static_cast<TPastoralBlock*>(blocks.AddItem())->SetArea(area);
+        // The working plan prices with another plan, so that edits of the budget leave the
+        // cached figures below alone.
+        plan().SetExpensePlan(m_farm.ExpensePlans().FindOrCreateByName("In Use", false));
         m_budget = m_farm.ExpensePlans().FindOrCreateByName("Budget", false);
         m_year = m_budget->Years().FindOrCreateByYear(2012);
         m_year->SetPlan(&plan());

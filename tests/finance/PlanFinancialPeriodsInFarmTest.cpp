@@ -8,6 +8,7 @@
 #include "finance/DairyShare.h"
 #include "finance/DairyShareList.h"
 #include "finance/ExpFinancialData.h"
+#include "finance/ExpensePlanList.h"
 #include "finance/FeedClassFinancialData.h"
 #include "finance/FeedFinancialData.h"
 #include "finance/PlanFinancialPeriod.h"
@@ -110,6 +111,8 @@ void walkMoney(const TDataNode& node, ShareCheck& check) {
 class PlanFinancialPeriodsInFarm : public ::testing::Test {
 protected:
     PlanFinancialPeriodsInFarm() {
+        // The default scheme, as a new farm has it.
+        farm.DairyShares().EnsureDefaultScheme();
         farm.FarmCal()->Run()->SetStart1Code(202106);
         farm.FarmCal()->Run()->SetCount(12);
         farm.FarmCal()->Display()->SetStart1Code(202106);
@@ -204,6 +207,7 @@ TEST(AggregatePlanFinancialPeriods, TheCombinedListHoldsPlanMoneySets) {
     } process;
     TFarmData& root = *FarmData();
     TFarm& farm = *root.AddFarm();
+    farm.DairyShares().EnsureDefaultScheme();
     TPlanFinancialPeriodList& combined = root.Combined().FinancialPeriods();
     ShareFill fill(farm.Plan()->Sharing());
     combined.SetOnFill(std::ref(fill));

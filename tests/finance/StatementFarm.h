@@ -9,6 +9,7 @@
 #include "farm/EnterpriseList.h"
 #include "finance/DairyShare.h"
 #include "finance/DairyShareList.h"
+#include "finance/ExpensePlanList.h"
 #include "finance/MilkContract.h"
 #include "finance/MilkContractList.h"
 #include "finance/MilkPriceType.h"
@@ -36,6 +37,9 @@ inline PlanResultsLayout statementSeason(std::int32_t cows) {
 // Builds the farm (new, in a root) for one season from June 2020.
 inline void buildStatementFarm(TFarm& farm, std::int32_t cows, bool shareMilk) {
     PlanResultsFarm::build(farm, statementSeason(cows));
+    // The built-in expense plans and the default scheme, as a new farm has them.
+    farm.ExpensePlans().EnsureDefaultPlans();
+    farm.DairyShares().EnsureDefaultScheme();
     TMilkContract* simple = farm.MilkContracts().AddSimpleContract();
     simple->Years()->AddDefault(TMilkPriceType::mpSimple);
     TEnterprise& herd = *farm.Plan()->Enterprises().GetEnterprise(0);

@@ -272,7 +272,9 @@ void useExpensePlans(TFarm& farm) {
     }
     (void)plans.Default();
     const TMonthList& months = farm.FarmCal()->Run()->Months();
-    TExpenseYearList& years = farm.Plan()->ExpensePlan()->Years();
+    TExpensePlan* expenses = farm.Plan()->ExpensePlan();
+    if (!expenses) return;
+    TExpenseYearList& years = expenses->Years();
     for (int m = 0; m < months.Count(); ++m) {
         const std::int32_t code = months.GetMonth(m)->Code();
         TExpenseYear& year = *years.GetNearestByCode(code);

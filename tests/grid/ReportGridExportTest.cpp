@@ -93,9 +93,99 @@ TEST(GridTextFile, FieldsAreQuotedUnlessNumbersAndEmptyEndsAndRowsAreDropped) {
             {" ", "", "", "", ""}});
     s.grid.GetGroups(0).BlankRowAfter = false;
     EXPECT_EQ(s.file(true, "", ""),
-              "-12.5,\"125%\",\"Bob \"\"Big\"\" Farm\"\r\n"
+              "-12.5,\"12,5%\",\"Bob \"\"Big\"\" Farm\"\r\n"
               "1,,2\r\n"
               "\"a\",,\"b\"\r\n");
+}
+
+// A strict RFC 4180 reader: records end in CR LF (or the end of the text), a field is either
+// unquoted (no quote, comma or line break inside) or quoted with inner quotes doubled and
+// nothing between its closing quote and the next separator. Anything else fails the test.
+std::vector<std::vector<std::string>> readCSV(const std::string& text) {
+    const std::string lineEnd = "\r\n";
+    std::vector<std::vector<std::string>> records;
+    std::vector<std::string> record;
+    std::size_t i = 0;
+    const auto atLineEnd = [&] { return text.compare(i, lineEnd.size(), lineEnd) == 0; };
+    while (i < text.size()) {
+        std::string field;
+        if (text[i] == '"') {
+            ++i;
+            while (true) {
+                if (i >= text.size()) {
+                    ADD_FAILURE() << "unclosed quote in " << text;
+                    return records;
+                }
+                if (text[i] == '"') {
+                    if (i + 1 < text.size() && text[i + 1] == '"') {
+                        field += '"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                field += text[i++];
+            }
+            if (i < text.size() && text[i] != ',' && !atLineEnd()) {
+                ADD_FAILURE() << "text after a closing quote at " << i << " in " << text;
+                return records;
+            }
+        } else {
+            while (i < text.size() && text[i] != ',' && !atLineEnd()) {
+                if (text[i] == '"' || text[i] == '\r' || text[i] == '\n') {
+                    ADD_FAILURE() << "bare quote or line break at " << i << " in " << text;
+                    return records;
+                }
+                field += text[i++];
+            }
+        }
+        record.push_back(field);
+        if (i < text.size() && text[i] == ',') {
+            ++i;
+            if (i == text.size()) record.emplace_back();
+            continue;
+        }
+        if (atLineEnd()) i += lineEnd.size();
+        records.push_back(record);
+        record.clear();
+    }
+    return records;
+}
+
+using Records = std::vector<std::vector<std::string>>;
+
+TEST(GridTextFile, ACSVReaderGetsTextsWithCommasAndQuotesBack) {
+    ExportScreen s;
+    s.reportTexts[TBandType::btTitle] = "Stock for Smith, J and Sons";
+    s.band(0, TBandType::btColHeader, 3, {{"Mob", "Farm, unit", "Head"}});
+    s.band(0, TBandType::btData, 3,
+           {{"Cows, R2", "Bob \"Big\" Farm", "1,234"},
+            {"a,b,c", "kg DM/cow\"kg DM/ha", "-12.5"},
+            {"12,5%", "1,2345", "1,234,567.8"},
+            {"(134,308)", "(1,2)", "(12,345"}});
+    s.grid.GetGroups(0).BlankRowAfter = false;
+    const Records expected = {{"Mob", "Farm, unit", "Head"},
+                              {"Cows, R2", "Bob \"Big\" Farm", "1234"},
+                              {"a,b,c", "kg DM/cow\"kg DM/ha", "-12.5"},
+                              {"12,5%", "1,2345", "1234567.8"},
+                              {"(134308)", "(1,2)", "(12,345"}};
+    Records fileRecords = readCSV(s.file(false, "Caption, with comma", ""));
+    ASSERT_EQ(fileRecords.size(), 8u);
+    EXPECT_EQ(fileRecords[0], std::vector<std::string>{"Caption, with comma"});
+    EXPECT_EQ(fileRecords[1], std::vector<std::string>{"Stock for Smith, J and Sons"});
+    EXPECT_EQ(fileRecords[2], std::vector<std::string>{""});
+    EXPECT_EQ(Records(fileRecords.begin() + 3, fileRecords.end()), expected);
+    // The comma lines of the data dump too.
+    std::vector<std::string> lines;
+    s.grid.GetCSV1(lines);
+    Records lineRecords;
+    for (const std::string& line : lines) {
+        const Records one = readCSV(line);
+        ASSERT_EQ(one.size(), 1u) << line;
+        lineRecords.push_back(one[0]);
+    }
+    EXPECT_EQ(lineRecords, expected);
 }
 
 TEST(GridTextFile, CaptionTitleGroupsFootnotesAndFooterInTheirPlaces) {

@@ -9,6 +9,7 @@
 #include "farm/PastoralBlockList.h"
 #include "farm/RemoteMob.h"
 #include "farm/SpeciesGroupList.h"
+#include "finance/ExpensePlanList.h"
 #include "finance/StockFinancialData.h"
 #include "finance/StockFinancialPeriodList.h"
 #include "finance/StockFinancialPeriodSet.h"
@@ -322,6 +323,8 @@ TEST_F(HerdRunEndToEndTest, TheEnterpriseTheDairyGroupAndThePlanHoldTheSumsOfThe
 }
 
 TEST_F(HerdRunEndToEndTest, TheStockMoneyOfTheEnterpriseAndTheGroupIsTheSumOfTheirMobs) {
+    // The built-in expense plans, as a new farm has them, so that the costs hold values.
+    m_farm.ExpensePlans().EnsureDefaultPlans();
     readThePlan();
     struct Field {
         const char* name;

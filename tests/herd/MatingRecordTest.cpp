@@ -3,6 +3,7 @@
 #include "Common/FileVersion.h"
 #include "Common/UndoClock.h"
 #include "MobTestSupport.h"
+#include "finance/ExpensePlanList.h"
 #include "herd/DairyBreeding.h"
 #include "herd/DairyMating.h"
 #include "herd/MatingSpread.h"
@@ -226,6 +227,7 @@ TEST_F(MatingRecordTest, CostPricesServicesAtTheNearestExpenseYear) {
     TMatingRecord& record = *list.Add();
     record.Methods().SetTo100Pct(TBreedingType::btAI);
     record.SetCalvingPct(12);
+    m_farm.ExpensePlans().EnsureDefaultPlans();
     ASSERT_NE(m_farm.Plan()->ExpensePlan(), nullptr);
     // 12 cows in calf at 60 % conception took 20 services at 25 each.
     EXPECT_NEAR(record.Cost(), 20 * 25, 1e-3);

@@ -50,6 +50,9 @@ constexpr std::int32_t March = 202003;
 class MobFinancialFillTest : public MobFixture {
 protected:
     MobFinancialFillTest() : MobFixture(201912) {
+        // The built-in expense plans, as a new farm has them.
+        m_farm.ExpensePlans().EnsureDefaultPlans();
+        m_farm.DairyShares().EnsureDefaultScheme();
         m_mob->SetMixedAge(false);
         m_mob->SetStartAge(30);
         m_mob->SetHasCapitalValue(false);
@@ -328,9 +331,10 @@ TEST_F(MobFinancialFillTest, ExtendedChildrenAreTheFilledLists) {
     EXPECT_EQ(m_mob->StockPeriods().AllUnits().GetItemCount(), 1);
 }
 
-// The plan's sharing scheme, its expense plan and the expense year of a month are made as
-// defaults by the first fill that asks for them; what that makes must not leave the list stale.
-TEST_F(MobFinancialFillTest, AFirstReadThatMakesTheDefaultsEndsIntact) {
+// A farm without sharing schemes or expense plans fills without making any (its farmer takes
+// every amount, and it has no expenses); the expense year of a month is made by the first fill
+// that asks for it, and what that makes must not leave the list stale.
+TEST_F(MobFinancialFillTest, AFillOfAFarmWithoutDefaultsMakesNoneAndEndsIntact) {
     m_farm.Plan()->SetExpensePlan(nullptr);
     m_farm.Plan()->SetSharing(nullptr);
     m_farm.ExpensePlans().ClearWithoutUndo();
@@ -339,8 +343,9 @@ TEST_F(MobFinancialFillTest, AFirstReadThatMakesTheDefaultsEndsIntact) {
     money().Touch();
     ASSERT_EQ(money().Count(), 12);
     EXPECT_TRUE(money().Intact());
-    EXPECT_GT(m_farm.DairyShares().Count(), 0);
-    ASSERT_NE(m_farm.Plan()->ExpensePlan(), nullptr);
+    EXPECT_EQ(m_farm.DairyShares().Count(), 0);
+    EXPECT_EQ(m_farm.ExpensePlans().Count(), 0);
+    EXPECT_EQ(m_farm.Plan()->ExpensePlan(), nullptr);
 
     // An expense plan without years makes its first one when the fill asks for March's.
     auto* bare = static_cast<TExpensePlan*>(m_farm.ExpensePlans().AddItem());

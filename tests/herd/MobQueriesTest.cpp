@@ -2,6 +2,7 @@
 #include "finance/ExpenseArray.h"
 #include "finance/ExpenseModel.h"
 #include "finance/ExpensePlan.h"
+#include "finance/ExpensePlanList.h"
 #include "finance/ExpenseYear.h"
 #include "finance/ExpenseYearList.h"
 #include "herd/Death.h"
@@ -267,6 +268,7 @@ TEST_F(MobQueriesTest, WeightReconciliationBalances) {
 
 TEST_F(MobQueriesTest, HealthCostAndMargin) {
     m_mob->SetStartAge(30);
+    m_farm.ExpensePlans().EnsureDefaultPlans();
     TExpenseYear& year = *m_farm.Plan()->ExpensePlan()->Years().GetNearestByCode(202006);
     for (int i = 0; i < TExpenseHealth::RateCount; ++i) year.Model().Health().SetByIndex(i, 73);
     addPeriod(day(2020, 6, 1), day(2020, 6, 30), 10, 400);
@@ -292,6 +294,7 @@ TEST_F(MobQueriesTest, HealthCostAndMargin) {
 }
 
 TEST_F(MobQueriesTest, HealthCostOfADisplayWithoutMonths) {
+    m_farm.ExpensePlans().EnsureDefaultPlans();
     TExpenseYear& year = *m_farm.Plan()->ExpensePlan()->Years().GetNearestByCode(202006);
     for (int i = 0; i < TExpenseHealth::RateCount; ++i) year.Model().Health().SetByIndex(i, 73);
     addPeriod(day(2020, 6, 1), day(2020, 6, 30), 10, 400);

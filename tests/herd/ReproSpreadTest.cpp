@@ -347,21 +347,35 @@ TEST_F(ReproSpreadTest, ACorruptCalvingDateDoesNotStretchTheViews) {
               TReproSpread::MaxViewDays + 3);
 }
 
-TEST_F(ReproSpreadTest, ReadingTheMatingSpreadMayAddAMatingEvent) {
+// A year without a mating reads as the mating it would get, which is not added: reading writes
+// nothing into the mob. Once the mating is made, the views are rebuilt on it.
+TEST_F(ReproSpreadTest, AYearWithoutAMatingReadsTheMatingItWouldGetWithoutAddingIt) {
     ASSERT_EQ(matingEvents(), 0);
+    const int calvingYears = m_mob->CalvingOut().Count();
     TMatingSpread& spread = year(2022).MatingSpread();
-    EXPECT_EQ(matingEvents(), 1);
     EXPECT_EQ(&year(2022).MatingSpread(), &spread);
-    EXPECT_EQ(matingEvents(), 1);
+    ASSERT_NE(spread.Mating(), nullptr);
     EXPECT_EQ(spread.Mating()->CalvingYear(), 2022);
-    // The views of a year without a mating do not fail for it: they make one.
     TReproPeriodList& weeks = year(2023).Weeks();
-    EXPECT_EQ(matingEvents(), 2);
     ASSERT_GT(weeks.Count(), 0);
-    EXPECT_EQ(DayOfWeek(weeks.First()->Date1()), DayOfWeek(year(2023).MatingSpread().PSC()));
-    EXPECT_EQ(matingEvents(), 2);
+    const std::int32_t psc2023 = year(2023).MatingSpread().PSC();
+    EXPECT_EQ(DayOfWeek(weeks.First()->Date1()), DayOfWeek(psc2023));
+    EXPECT_EQ(m_mob->GetPSC(2023), psc2023);
+    EXPECT_EQ(matingEvents(), 0);
+    EXPECT_EQ(m_mob->CalvingOut().Count(), calvingYears);
     EXPECT_EQ(m_mob->ReproSpread().Count(), 2);
     EXPECT_EQ(m_mob->ReproSpread().GetYear(1)->Year(), 2023);
+
+    // The mating an edit makes is the one read before, and the views follow it.
+    TDairyMating& made = *m_mob->Events().FindOrCreateMatingByCalvingYear(2023);
+    EXPECT_EQ(matingEvents(), 1);
+    EXPECT_EQ(made.PSC(), psc2023);
+    EXPECT_EQ(&year(2023).MatingSpread(), &made.Spread());
+    TMatingRecordList& records = made.Spread().Records();
+    records.Clear();
+    records.Add()->SetDay(10);
+    ASSERT_EQ(year(2023).All().Count(), 1);
+    EXPECT_EQ(year(2023).All().First()->Mating().Count(), 1);
 }
 
 TEST_F(ReproSpreadTest, ChangesThatReachTheMobsRecordsLeaveItsViewsToBeRebuilt) {

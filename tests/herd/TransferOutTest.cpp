@@ -3,6 +3,7 @@
 #include "../platform/ScratchFolder.h"
 #include "Common/FileVersion.h"
 #include "Common/SecretStore.h"
+#include "Common/UndoClock.h"
 #include "Common/VerdanePersist.h"
 #include "MobTestSupport.h"
 #include "farm/Question.h"
@@ -167,6 +168,23 @@ TEST_F(TransferOutTest, UpdatingMakesAndFillsTheDestinationsTransferIn) {
     EXPECT_TRUE(transfer.CacheInitialised());
     EXPECT_EQ(transfer.CachedNumber(), 9);
     EXPECT_EQ(transfer.CachedWeight(), 280);
+}
+
+// An undo back to before the run that made the destination's transfer in takes that event away;
+// the link then finds or makes its counterpart afresh rather than keeping the freed one.
+TEST_F(TransferOutTest, AnUndoThatTakesTheTransferInAwayLeavesTheLinkToLookAgain) {
+    TTransferOut& transfer = addTransfer(*m_mob, date(2020, 8, 1), "Heifers", 12);
+    m_farm.SaveSnapshot();
+    const double beforeRun = UndoNow();
+    transfer.UpdateDestEvent();
+    ASSERT_EQ(transfersIn(*m_heifers).size(), 1u);
+    m_farm.Undo(beforeRun);
+    EXPECT_TRUE(transfersIn(*m_heifers).empty());
+    EXPECT_FALSE(transfer.Dest().Event().Resolved());
+    transfer.UpdateDestEvent();
+    ASSERT_EQ(transfersIn(*m_heifers).size(), 1u);
+    EXPECT_EQ(transfer.Dest().Event().Target(), transfersIn(*m_heifers)[0]);
+    EXPECT_EQ(transfersIn(*m_heifers)[0]->Number(), 12);
 }
 
 TEST_F(TransferOutTest, ADairyHeiferTransferCarriesTheDraftedAnimalsMatings) {

@@ -29,10 +29,10 @@ TEST(DSMInfo, SeasonAndMonthComeFromTheDayItIsMade) {
         int year, month, day;
         const char* season;
         const char* monthText;
-    } rows[] = {{"last day of May", 2021, 5, 31, "2020", "May"},
-                {"first of June", 2021, 6, 1, "2021", "Jun"},
-                {"January", 2022, 1, 15, "2021", "Jan"},
-                {"December", 2021, 12, 31, "2021", "Dec"}};
+    } rows[] = {{"last day of May", 2021, 5, 31, "2021", "May"},
+                {"first of June", 2021, 6, 1, "2022", "Jun"},
+                {"January", 2022, 1, 15, "2022", "Jan"},
+                {"December", 2021, 12, 31, "2022", "Dec"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const ClockOverride clock(EncodeDateTime(row.year, row.month, row.day, 23, 59, 0, 0));
@@ -51,12 +51,12 @@ TEST(DSMInfo, SeasonAndMonthComeFromTheDayItIsMade) {
 TEST(DSMInfo, FileNamesJoinTheCodesSeasonAndMonth) {
     const ClockOverride clock(EncodeDate(2021, 5, 31));
     TDSMInfo info(nullptr);
-    EXPECT_EQ(info.FileNameF(), "f---2020-May");
-    EXPECT_EQ(info.FileNameO(), "o---2020");
+    EXPECT_EQ(info.FileNameF(), "f---2021-May");
+    EXPECT_EQ(info.FileNameO(), "o---2021");
     info.SetBusinessCode(" B-12 ");
     info.SetFarmCode("North farm");
-    EXPECT_EQ(info.FileNameF(), "f- B-12 -North farm-2020-May");
-    EXPECT_EQ(info.FileNameO(), "o- B-12 -North farm-2020");
+    EXPECT_EQ(info.FileNameF(), "f- B-12 -North farm-2021-May");
+    EXPECT_EQ(info.FileNameO(), "o- B-12 -North farm-2021");
     info.SetSeason("2019");
     info.SetMonth("Aug");
     EXPECT_EQ(info.FileNameF(), "f- B-12 -North farm-2019-Aug");
@@ -73,11 +73,11 @@ TEST(DSMInfo, FileNamesFromUnsafeCodesHoldNoFolder) {
         const char* fileF;
         const char* fileO;
     } rows[] = {
-        {"parent folder", "../x", "a/b", "f-.._x-a_b-2020-May", "o-.._x-a_b-2020"},
-        {"backslashes and a drive", "C:\\Windows", "..\\..", "f-C__Windows-.._..-2020-May",
-         "o-C__Windows-.._..-2020"},
-        {"control characters", "a\nb", "c\td\x7f", "f-a_b-c_d_-2020-May", "o-a_b-c_d_-2020"},
-        {"reserved characters", "<a>|b?", "\"c*\"", "f-_a__b_-_c__-2020-May", "o-_a__b_-_c__-2020"},
+        {"parent folder", "../x", "a/b", "f-.._x-a_b-2021-May", "o-.._x-a_b-2021"},
+        {"backslashes and a drive", "C:\\Windows", "..\\..", "f-C__Windows-.._..-2021-May",
+         "o-C__Windows-.._..-2021"},
+        {"control characters", "a\nb", "c\td\x7f", "f-a_b-c_d_-2021-May", "o-a_b-c_d_-2021"},
+        {"reserved characters", "<a>|b?", "\"c*\"", "f-_a__b_-_c__-2021-May", "o-_a__b_-_c__-2021"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -129,44 +129,40 @@ void expectClose(float actual, double expected, const std::string& what) {
     EXPECT_NEAR(actual, expected, 1e-6 * std::fabs(expected) + 1e-9) << what;
 }
 
-// The diagnostic values of a period, which hold the last mob computed for it.
-std::vector<float> diagnosticsOf(const TGHPeriodData& d) {
-    return {static_cast<float>(d.Species),
-            static_cast<float>(d.Days),
-            d.HeadCount,
-            d.DMEaten,
-            d.MEEaten,
-            d.LWGain,
-            d.MilkProtein,
-            d.FaecalDM,
-            d.FaecalDMAnaerobic,
-            d.NIntake,
-            d.NLWG,
-            d.NProduct,
-            d.NExcreted,
-            d.NUrine,
-            d.NDung,
-            d.NLagoon};
+// The stock inputs and nitrogen flows of a period that add up over its mobs (kg, head, MJ).
+std::vector<float> summedOf(const TGHPeriodData& d) {
+    return {d.HeadCount,   d.DMEaten,  d.MEEaten,           d.LWGain,
+            d.MilkProtein, d.FaecalDM, d.FaecalDMAnaerobic, d.NIntake,
+            d.NLWG,        d.NProduct, d.NExcreted,         d.NUrine,
+            d.NDung,       d.NLagoon};
 }
 
-TEST_F(GHMobFill, TwoMobsSumTheirEmissionsAndTheDiagnosticsHoldTheLastMob) {
+TEST_F(GHMobFill, TwoMobsSumTheirEmissionsInputsAndNitrogen) {
     TMob& heifers = LinkedHerd::AddMob(*m_enterprise, "Heifers", false, 22, 40, 420);
     heifers.Events().RefreshSets();
-    TGHData cows, last, both;
+    TGHData cows, heifersOnly, both;
     cows.FillFromMob(*m_cows, -1);
-    last.FillFromMob(heifers, -1);
+    heifersOnly.FillFromMob(heifers, -1);
     both.FillFromEnterprise(*m_enterprise, -1);
     ASSERT_EQ(both.Months.Count(), 12);
     int withBoth = 0;
+    double faecal = 0.0;
     for (int i = 0; i < both.Months.Count(); ++i) {
         const TGHPeriodData& d = both.Months.GetPeriod(i)->Data;
         const TGHPeriodData& first = cows.Months.GetPeriod(i)->Data;
-        const TGHPeriodData& second = last.Months.GetPeriod(i)->Data;
+        const TGHPeriodData& second = heifersOnly.Months.GetPeriod(i)->Data;
         SCOPED_TRACE(both.Months.GetPeriod(i)->MonthCode);
+        faecal += d.FaecalDM;
         if (first.DMEaten <= 0.0f || second.DMEaten <= 0.0f) continue;
         ++withBoth;
-        EXPECT_NE(first.HeadCount, second.HeadCount);
-        EXPECT_EQ(diagnosticsOf(d), diagnosticsOf(second));
+        EXPECT_EQ(d.Species, second.Species);
+        EXPECT_EQ(d.Days, second.Days);
+        const std::vector<float> a = summedOf(first);
+        const std::vector<float> b = summedOf(second);
+        const std::vector<float> sum = summedOf(d);
+        EXPECT_GT(d.HeadCount, second.HeadCount);
+        for (std::size_t k = 0; k < sum.size(); ++k)
+            expectClose(sum[k], static_cast<double>(a[k]) + b[k], "input " + std::to_string(k));
         expectClose(d.EntericCH4().Raw().Total(),
                     static_cast<double>(first.EntericCH4().Raw().Total()) +
                         second.EntericCH4().Raw().Total(),
@@ -177,6 +173,10 @@ TEST_F(GHMobFill, TwoMobsSumTheirEmissionsAndTheDiagnosticsHoldTheLastMob) {
             "dairy nitrous oxide");
     }
     EXPECT_EQ(withBoth, 12);
+    // The display period carries the faecal dry matter of its months; a refill does not add to it.
+    both.FillFromEnterprise(*m_enterprise, -1);
+    EXPECT_NEAR(both.Display.Data.FaecalDM, faecal, 1e-5 * faecal);
+    EXPECT_GT(both.Display.Data.FaecalDMAnaerobic, 0.0f);
 }
 
 // A mob of another species: the dairy mob is the only concrete mob, so the species is put in.

@@ -9,12 +9,14 @@
 #include "Common/ProgramSwitches.h"
 #include "Common/SecretStore.h"
 #include "Common/UndoClock.h"
+#include "Common/UndoLog.h"
 #include "Common/VerdanePersist.h"
 #include "dairy/MilkPeriodList.h"
 #include "dairy/MilkPeriodSet.h"
 #include "dairy/MonthMilk.h"
 #include "dairy/MonthMilkData.h"
 #include "farm/Blocks.h"
+#include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/ForestryBlock.h"
 #include "finance/ExpFinancialData.h"
@@ -41,9 +43,12 @@
 #include "model/FeedMeasure.h"
 #include "model/IntakeField.h"
 #include "model/IntakeSubField.h"
+#include "pasture/ModelData.h"
+#include "pasture/ModelPeriodListSet.h"
 #include "pasture/PastureSettings.h"
 #include "platform/clock/Clock.h"
 #include "platform/rtl/Error.h"
+#include "platform/rtl/MemoryStream.h"
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
 
@@ -59,6 +64,13 @@
 
 namespace verdane::test {
 namespace {
+
+// The farm as its JSON file holds it (which leaves out whether it is saved).
+std::string jsonBody(TFarm& farm) {
+    std::string text;
+    farm.WriteJSON(text, "", 0, "", "");
+    return text;
+}
 namespace thw_data {
 
 // The field table of the benchmark programme, typed out apart from the one in the code.
@@ -296,8 +308,10 @@ TEST_F(ThwSeason, ARealSeasonGivesItsFiguresOverItsRunsFirstTwelveMonths) {
 
     const ProgramSwitchGuard held(TProgramSwitch::DgnReports, true);
     sheet.Fill(plan());
-    EXPECT_EQ(farm.FarmCal()->Display()->Start1Code(), 202006);
-    EXPECT_EQ(farm.FarmCal()->Display()->Count(), 12);
+    // The display range is left where it was; the figures below read it on the first season.
+    EXPECT_EQ(farm.FarmCal()->Display()->Start1Code(), 202106);
+    farm.FarmCal()->Display()->SetStart1Code(202006);
+    farm.FarmCal()->Display()->SetCount(12);
 
     ASSERT_GT(sheet.FCows, 0.0f);
     ASSERT_GT(sheet.FMS, 0.0f);
@@ -347,21 +361,49 @@ TEST_F(ThwSeason, ARealSeasonGivesItsFiguresOverItsRunsFirstTwelveMonths) {
     EXPECT_EQ(sheet.Count(), before + 1);
 }
 
-TEST_F(ThwSeason, TheDisplayRangeStaysOnTheSeasonUntilUndone) {
+// The sheet is a page's: filling it writes nothing into the farm (neither the display range every
+// other page shows nor a mating of a calving year the mob has none of), leaves the farm saved and
+// the undo entry of the page shown before it unratified.
+TEST_F(ThwSeason, FillingWritesNothingIntoTheFarm) {
     ClockOverride clock(EncodeDate(2040, 3, 1) + 0.5);
     ResetUndoClock();
     farm.FarmCal()->Run()->SetCount(24);
     farm.FarmCal()->Display()->SetStart1Code(202109);
     farm.FarmCal()->Display()->SetCount(6);
+    // The run the sheet reads (milk, stock, money and pasture) and what a save adds to it, made
+    // before the farm is taken as saved.
+    TPlan& run = plan();
+    ASSERT_GT(run.MilkPeriods().Display().Data().ModelNetMilk().Solids().Total(), 0.0f);
+    ASSERT_GT(run.StockPeriods()
+                  .AllUnits()
+                  .Display()
+                  .Data()
+                  .InclOffFarm()
+                  .GrossMilkSolids()
+                  .DailyPerMilker(),
+              0.0f);
+    ASSERT_GT(run.FinancialPeriods().Display().Data().Revenue().Dollars(), 0.0f);
+    ASSERT_GT(run.ModelPeriods().AllUnits().Display().Data().Pasture().MeanCover(), 0.0f);
+    {
+        MemoryStream saved;
+        farm.WriteStream2(saved);
+    }
+    const std::string before = jsonBody(farm);
+    farm.SetSaved(true);
+    UndoLog().Clear();
+    UndoLog().Add("", "Schedules", "");
     farm.SaveSnapshot();
-    const double before = Now();
     clock.Advance(0.01);
+
+    const ProgramSwitchGuard held(TProgramSwitch::DgnReports, true);
     sheet.Fill(plan());
-    EXPECT_EQ(farm.FarmCal()->Display()->Start1Code(), 202006);
-    EXPECT_EQ(farm.FarmCal()->Display()->Count(), 12);
-    farm.Undo(before + 0.005);
+    EXPECT_GT(sheet.FMS, 0.0f);
     EXPECT_EQ(farm.FarmCal()->Display()->Start1Code(), 202109);
     EXPECT_EQ(farm.FarmCal()->Display()->Count(), 6);
+    EXPECT_TRUE(farm.Saved());
+    EXPECT_EQ(UndoLog().RatifiedCount(), 0) << UndoLog().LastRatifiedMessage();
+    EXPECT_TRUE(jsonBody(farm) == before) << "the fill wrote into the farm";
+    UndoLog().Clear();
 }
 
 // A supplement fed from stock on hand beyond what was bought: only the bought amount counts as

@@ -292,6 +292,33 @@ TEST_F(CoverLogTest, SortsByTagAndName) {
     EXPECT_EQ(names(), "S1 N2 N1 ");
 }
 
+// Paddocks equal by the key follow their names, in either direction of the key.
+TEST_F(CoverLogTest, PaddocksEqualByTheKeyFollowTheirNames) {
+    const std::int32_t d = onDay(2019, 11, 4);
+    TCoverLogList source;
+    for (TPaddock* p : {s1, n2, n1}) source.Add(&p->Covers());
+    struct Case {
+        TCoverSort key;
+        bool reversed;
+        const char* names;
+    };
+    // Every walk order is 0 and no paddock has a cover on the day.
+    for (const Case& c :
+         {Case{TCoverSort::csWalk, false, "N1 N2 S1 "}, Case{TCoverSort::csWalk, true, "N1 N2 S1 "},
+          Case{TCoverSort::csCover, false, "N1 N2 S1 "},
+          Case{TCoverSort::csCover, true, "N1 N2 S1 "}}) {
+        SCOPED_TRACE(static_cast<int>(c.key) * 2 + (c.reversed ? 1 : 0));
+        TSortableCoverLogList list;
+        list.FillFromLogList(source);
+        list.Date = d;
+        list.SetSortBy(c.key);
+        if (c.reversed) list.SetSortBy(c.key);
+        std::string names;
+        for (const TCoverLog* log : list.Logs()) names += log->Name() + " ";
+        EXPECT_EQ(names, c.names);
+    }
+}
+
 TEST_F(CoverLogTest, APaddockMovesToABlockByName) {
     const std::int32_t d = onDay(2019, 11, 4);
     n1->Covers().SetMassOn(d, 2100.0f);
@@ -308,7 +335,7 @@ TEST_F(CoverLogTest, APaddockMovesToABlockByName) {
     EXPECT_EQ(plan().Paddocks().Count(), 1);
 }
 
-TEST_F(CoverLogTest, StoredLogsKeepTheirPointsAndBlocksKeepNone) {
+TEST_F(CoverLogTest, StoredLogsKeepTheirPoints) {
     const std::int32_t leap = onDay(2020, 2, 29);
     n1->Covers().SetHeightOn(leap, 8.0f);
     n1->Covers().SetMassOn(onDay(2019, 12, 1), 2300.0f);
@@ -331,8 +358,11 @@ TEST_F(CoverLogTest, StoredLogsKeepTheirPointsAndBlocksKeepNone) {
     }
     EXPECT_NE(n1->Covers().ToJSON().find("\"1 (Height)\""), std::string::npos);
 
-    // A block's log is not among its stored children.
-    for (int i = 0; i < north.ChildCount(); ++i) EXPECT_NE(north.GetChild(i), &north.Covers());
+    // A block's log is one of its stored children too.
+    bool stored = false;
+    for (int i = 0; i < north.ChildCount(); ++i)
+        stored = stored || north.GetChild(i) == &north.Covers();
+    EXPECT_TRUE(stored);
 
     n1->Covers().MoveYear(1);
     EXPECT_EQ(n1->Covers().GetPoint(0)->Date(), onDay(2021, 2, 28));

@@ -231,6 +231,7 @@ TEST_F(NitrogenListTest, CostsByMonthAndThird) {
 
     // The model cost: 400 kg N at the price of the expense year nearest the last day's month.
     TNitrogen& modelled = add(EncodeDate(2020, 5, 20), 10.0f);
+    land.farm.ExpensePlans().EnsureDefaultPlans();
     TExpenseYear& year = *land.farm.Plan()->ExpensePlan()->Years().GetNearestByCode(202007);
     year.Model().Nitrogen().SetValue(1.5f);
     EXPECT_EQ(modelled.MonthCode2(), 202007);

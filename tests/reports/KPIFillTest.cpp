@@ -147,6 +147,29 @@ TEST_F(KPIFill, ByMonthsEveryKPIComesInTableOrderWithAnItemPerMonth) {
     EXPECT_GT(kpi(data, "Total Area").GetMean(0, 0), 0.0f);
 }
 
+// An indicator has a start and a finish only where its table gives them: the areas have none and
+// show empty cells, not 0, like the mean-only indicators.
+TEST_F(KPIFill, StartAndFinishShowOnlyWhereTheIndicatorHasThem) {
+    TKPIData data;
+    data.Fill(plan(), TKPIInterval::kpMonth);
+    const std::set<std::string> withoutEnds = {
+        "Total Area",        "Grazing Area", "Cash Crop Area", "Feed Crop Area",
+        "Conservation Area", "Crop Area",    "Nitrogen Area"};
+    int withEnds = 0;
+    for (int i = 0; i < data.Count(); ++i) {
+        const TKPI& kpi = data.GetItem(i);
+        SCOPED_TRACE(kpi.Name());
+        const bool hasEnds = !kpi.MeanOnly() && withoutEnds.count(kpi.Name()) == 0;
+        for (const std::int32_t code : {0, SeasonStart}) {
+            EXPECT_EQ(kpi.GetStartAsString(code, 0).empty(), !hasEnds) << code;
+            EXPECT_EQ(kpi.GetFinishAsString(code, 0).empty(), !hasEnds) << code;
+        }
+        EXPECT_FALSE(kpi.GetMeanAsString(0, 0).empty());
+        if (hasEnds) ++withEnds;
+    }
+    EXPECT_GT(withEnds, 0);
+}
+
 TEST_F(KPIFill, ByThirdsNitrogenEntersWhereItIsFirstMetAndMoneyIsInFirstThirds) {
     TKPIData data;
     data.Fill(plan(), TKPIInterval::kpTenDay);

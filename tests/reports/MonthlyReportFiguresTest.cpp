@@ -389,14 +389,17 @@ TEST_F(SystemOneCows, GrazedOffCowsCountButHaveNoConditionScore) {
     EXPECT_EQ(located, cowsCounted);
 }
 
-// Before the season the cows have no mob period at a third's end: they add nothing.
-TEST_F(SystemOneCows, ThirdsWithoutAMobPeriodCountNothing) {
+// Before the season the cows have no mob period at a third's end, and the report never covers
+// such a month: one chosen before the run is filled as the run's first month, and what was
+// chosen stays stored.
+TEST_F(SystemOneCows, AMonthBeforeTheRunIsCoveredAsTheRunsFirstMonth) {
     ASSERT_EQ(cows().MobPeriods().AllUnits().GetByDate(SubMonthEndDate(202005, 1)), nullptr);
+    const std::vector<float> june = valuesOf(fill(202006, 202006).Livestock().Numbers().Dry());
     TMonthlyReport& may = fill(202005, 202005);
-    TMonthlyReportLivestock& stock = may.Livestock();
-    EXPECT_EQ(valuesOf(stock.Numbers().TAD()), std::vector<float>(3, 0.0f));
-    EXPECT_EQ(valuesOf(stock.Numbers().Dry()), std::vector<float>(3, 0.0f));
-    EXPECT_EQ(valuesOf(stock.Location().OnFarm()), std::vector<float>(3, 0.0f));
+    EXPECT_EQ(may.Code1(), 202005);
+    EXPECT_EQ(may.FirstMonth(), 202006);
+    EXPECT_EQ(may.Caption(), "June 2020");
+    EXPECT_EQ(valuesOf(may.Livestock().Numbers().Dry()), june);
 }
 
 }  // namespace

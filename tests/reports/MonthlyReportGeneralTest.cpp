@@ -158,6 +158,8 @@ class GeneralFill : public ::testing::Test {
 protected:
     GeneralFill() {
         m_farm.SetName("Hill Farm");
+        // The report covers its months as they lie in the run.
+        m_farm.FarmCal()->Run()->SetStart1Code(202006);
         current().SetCode1(202006);
         current().SetCode2(202006);
     }

@@ -5,20 +5,33 @@
 // no golden file fails, and so does a golden file no dump matches. scripts/regenerate-page-dumps
 // writes them anew (VERDANE_REGENERATE_PAGES=1). The pages of a farm are split into groups, one
 // test each, so that the tests run side by side.
+#include "Common/Calendar.h"
 #include "StandardFarmPages.h"
+#include "farm/Farm.h"
+#include "indicators/GHData.h"
 #include "platform/rtl/FileIO.h"
+#include "reports/StockRecRow.h"
+#include "screens/18-herd/FrameStockRec.h"
+#include "screens/25-environment/FrameGHG2.h"
 #include "shell/DisplayFrameController.h"
 #include "shell/FrameClassRegistry.h"
 #include "shell/FrameDisplay.h"
+#include "shell/WarningPanel.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -115,6 +128,197 @@ INSTANTIATE_TEST_SUITE_P(StandardFarms, PageGoldenTest,
                          [](const ::testing::TestParamInfo<GoldenParam>& info) {
                              return testNameOf(std::get<0>(info.param)) + "_pages" +
                                     std::to_string(std::get<1>(info.param) + 1);
+                         });
+
+// Checks of what the pages of a standard farm show, on one copy of it.
+class StandardFarmPageTest : public ::testing::TestWithParam<StandardFarm> {
+protected:
+    PageDumpEnvironment m_environment;
+    StandardFarmCopy m_copy{GetParam()};
+    TFarm& m_farm = m_copy.farm();
+};
+
+// A standard farm is what a new user opens first: no page of it warns of missing inputs. The
+// off-farm mobs' note is a fact about them, and their grazing contract is the user's to choose.
+TEST_P(StandardFarmPageTest, EveryPageOpensWithoutAWarning) {
+    const std::set<std::string> notes = {
+        "NB: This off-farm mob does not contribute to farm intake or cover.",
+        "No contract selected"};
+    const TDisplayFrameController controller;
+    for (const std::string& page : pagesWithAScreen())
+        for (const auto& [objectName, object] : pageObjects(m_farm)) {
+            const TFrameDisplayClass* viewClass = controller.FrameByName(object, -1, page);
+            if (viewClass == nullptr || !viewClass->Create) continue;
+            const std::unique_ptr<TFrameDisplay> view = viewClass->Create();
+            view->SetSelObject(object);
+            view->SetSelUnit(-1);
+            for (int i = 0; i < view->PanelWarning().Count(); ++i)
+                if (const std::string& text = view->PanelWarning().GetWarning(i).Caption;
+                    notes.count(text) == 0)
+                    ADD_FAILURE() << page << " of " << objectName << ": " << text;
+        }
+}
+
+// Per class and in total: open, less aged out, plus aged in and weaned, less deaths, plus
+// purchases, less sales, plus transfers in, less transfers out, is the close, and the close is
+// the head at the end of the last month; the total row is its classes'.
+TEST_P(StandardFarmPageTest, TheStockReconciliationCloses) {
+    TFrameStockRec view;
+    view.SetSelObject(&m_farm);
+    const TStockRecRowList& rows = view.Rows();
+    ASSERT_GE(rows.Count(), 2);
+    const TMonthList& months = m_farm.FarmCal()->Display()->Months();
+    const std::int32_t last = months.GetMonth(months.Count() - 1)->Code();
+    TStockRecRow sums;
+    for (int i = 0; i < rows.Count(); ++i) {
+        const TStockRecRow& row = *rows.GetRow(i);
+        if (row.IsBlank) continue;
+        SCOPED_TRACE(row.Caption);
+        EXPECT_EQ(row.Open - row.AgeOut + row.AgeIn + row.Born - row.Die + row.Buy - row.Sell +
+                      row.TrIn - row.TrOut,
+                  row.Close);
+        EXPECT_EQ(row.GetByMonth(last), row.Close);
+        if (row.IsTotal) {
+            for (const auto field :
+                 {&TStockRecRow::Open, &TStockRecRow::AgeOut, &TStockRecRow::AgeIn,
+                  &TStockRecRow::Born, &TStockRecRow::Die, &TStockRecRow::Buy, &TStockRecRow::Sell,
+                  &TStockRecRow::TrIn, &TStockRecRow::TrOut, &TStockRecRow::Close})
+                EXPECT_EQ(row.*field, sums.*field);
+            continue;
+        }
+        for (const auto field :
+             {&TStockRecRow::Open, &TStockRecRow::AgeOut, &TStockRecRow::AgeIn, &TStockRecRow::Born,
+              &TStockRecRow::Die, &TStockRecRow::Buy, &TStockRecRow::Sell, &TStockRecRow::TrIn,
+              &TStockRecRow::TrOut, &TStockRecRow::Close})
+            sums.*field += row.*field;
+    }
+    EXPECT_GT(sums.Close, 0);
+    EXPECT_GT(sums.Sell, 0);
+}
+
+// The records of a page dump: fields split at commas outside double quotes, quotes undoubled.
+std::vector<std::vector<std::string>> dumpRecords(const std::string& text) {
+    std::vector<std::vector<std::string>> records(1, std::vector<std::string>(1));
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        std::vector<std::string>& record = records.back();
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                record.back() += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                record.back() += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            record.emplace_back();
+        } else if (c == '\n') {
+            records.emplace_back(1);
+        } else if (c != '\r') {
+            record.back() += c;
+        }
+    }
+    return records;
+}
+
+bool isWholeNumber(const std::string& field) {
+    const std::size_t digits = !field.empty() && field[0] == '-' ? 1 : 0;
+    return field.size() > digits &&
+           std::all_of(field.begin() + static_cast<std::ptrdiff_t>(digits), field.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The farm's statements reconcile: every cash-flow row's months add to its total (each month
+// rounded), and the cash surplus less the owned run-off adjustment and depreciation, with the
+// changes of livestock and capital value, is the economic farm surplus; the farm working
+// expenses are the cash operating expenses and the run-off adjustment.
+TEST_P(StandardFarmPageTest, TheFarmsStatementsReconcile) {
+    const TDisplayFrameController controller;
+    const auto dump = [&](const std::string& page) {
+        std::ostringstream out;
+        EXPECT_EQ(controller.DataDumpPage(&m_farm, -1, "", page, false, false, out),
+                  TPageDumpResult::Written)
+            << page;
+        return dumpRecords(out.str());
+    };
+    long surplus = 0;
+    long operating = 0;
+    int rows = 0;
+    for (const std::vector<std::string>& r : dump("cash flow")) {
+        if (r.size() < 16 || !isWholeNumber(r[3]) || !isWholeNumber(r[15])) continue;
+        ++rows;
+        long months = 0;
+        for (int m = 3; m < 15; ++m) months += std::stol(r[static_cast<std::size_t>(m)]);
+        EXPECT_NEAR(months, std::stol(r[15]), 6) << r[0] << r[1] << r[2];
+        if (r[0] == "Cash Surplus/Deficit") surplus = std::stol(r[15]);
+        if (r[1] == "Total Cash Operating Expenses") operating = std::stol(r[15]);
+    }
+    EXPECT_GT(rows, 20);
+    std::map<std::string, long> pl;
+    for (const std::vector<std::string>& r : dump("profit & loss"))
+        if (r.size() >= 4 && isWholeNumber(r[3]))
+            pl[!r[2].empty() ? r[2] : !r[1].empty() ? r[1] : r[0]] = std::stol(r[3]);
+    ASSERT_EQ(pl.count("Economic Farm Surplus (EFS)"), 1u);
+    const long changes = pl["Change in Livestock Value"] + pl["Capital Value Change"];
+    EXPECT_NEAR(surplus - pl["Owned Run-Off Adj."] - pl["Depreciation"] + changes,
+                pl["Economic Farm Surplus (EFS)"], 3);
+    EXPECT_NEAR(operating + pl["Owned Run-Off Adj."], pl["Total Farm Working Expenses"], 2);
+    EXPECT_GT(surplus, 0);
+}
+
+// The greenhouse-gas screen of the farm: its pathway table's total row is the display period's
+// column keys per farm hectare, its totals are their parts, and the headline's CO2 equivalents add
+// to the whole.
+TEST_P(StandardFarmPageTest, TheGreenhouseGasScreenEqualsItsColumnKeys) {
+    TFrameGHG2 view;
+    view.SetSelObject(&m_farm);
+    std::ostringstream out;
+    view.ExportToFile(out, false);
+    const std::vector<std::vector<std::string>> records = dumpRecords(out.str());
+    const auto header = std::find_if(records.begin(), records.end(), [](const auto& r) {
+        return r.size() > 2 && r[1] == "Enteric";
+    });
+    ASSERT_NE(header, records.end());
+    const auto total = std::find_if(header, records.end(),
+                                    [](const auto& r) { return !r.empty() && r[0] == "Total"; });
+    ASSERT_NE(total, records.end());
+    ASSERT_EQ(total->size(), 11u);
+    const char* const keys[] = {"EntericCH4",    "ManureCH4",    "AnaerobicCH4",  "TotalCH4",
+                                "ManureN2O",     "AnaerobicN2O", "FertiliserN2O", "TotalN2O",
+                                "HydrolysisCO2", "Total"};
+    std::vector<double> cells;
+    for (std::size_t k = 0; k < std::size(keys); ++k) {
+        SCOPED_TRACE(keys[k]);
+        const std::string& cell = (*total)[k + 1];
+        cells.push_back(cell.empty() ? 0.0 : std::stod(cell));
+        std::string value;
+        ASSERT_TRUE(
+            view.Data().Display.Data.StringByName(std::string(keys[k]) + ".Raw.PerFarmHa", value))
+            << value;
+        // The key has no decimals from 100, the cell one.
+        const double key = std::stod(value);
+        EXPECT_NEAR(cells.back(), key, (std::fabs(key) >= 100.0 ? 0.5 : 0.005) + 0.051);
+    }
+    EXPECT_NEAR(cells[3], cells[0] + cells[1] + cells[2], 0.151);
+    EXPECT_NEAR(cells[7], cells[4] + cells[5] + cells[6], 0.151);
+    EXPECT_NEAR(cells[9], cells[3] + cells[7] + cells[8], 0.151);
+    EXPECT_GT(cells[8], 0.0);
+
+    const TGHPeriodData& season = view.Data().Display.Data;
+    const auto co2e = [](const TGHGField& field) { return field.CO2E().GetByCode('F'); };
+    EXPECT_NEAR(co2e(season.Total()),
+                static_cast<double>(co2e(season.TotalCH4())) + co2e(season.TotalN2O()) +
+                    co2e(season.HydrolysisCO2()),
+                1e-3 * co2e(season.Total()));
+}
+
+INSTANTIATE_TEST_SUITE_P(StandardFarms, StandardFarmPageTest, ::testing::ValuesIn(StandardFarms),
+                         [](const ::testing::TestParamInfo<StandardFarm>& info) {
+                             return testNameOf(info.param);
                          });
 
 // The README's list of pages with a screen, one line a page: its name and the classes of its rows

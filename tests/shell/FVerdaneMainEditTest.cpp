@@ -173,38 +173,23 @@ TEST_F(MainFormEditTest, ClearUndoBufferInBothMenusPurgesTheHistory) {
     }
 }
 
-TEST_F(MainFormEditTest, TextSizeStopsAtEightAndTwelveAndIsOffWithoutAFarm) {
+// The pages are laid out for the text size 8: "Smaller" and "Larger" stay disabled, with a farm
+// open or not, and their shortcuts change nothing.
+TEST_F(MainFormEditTest, TextSizeItemsStayDisabledAndTheirShortcutsChangeNothing) {
     makeForm();
-    VerdanePersist().SetScreenText(10);
-    form().RefreshControls();
-    EXPECT_FALSE(item("itmSmallerText").Enabled);
-    EXPECT_FALSE(item("itmLargerText").Enabled);
-    EXPECT_FALSE(form().ShortCut("Ctrl+Alt+S"));
-
-    addFarm("Home");
-    struct Case {
-        const char* name;
-        int before;
-        const char* key;
-        int after;
-        bool smallerOn;
-        bool largerOn;
-    };
-    const Case cases[] = {
-        {"smaller at 9", 9, "Ctrl+Alt+S", 8, false, true},
-        {"larger at 11", 11, "Ctrl+Alt+L", 12, true, false},
-        {"smaller at 12", 12, "Ctrl+Alt+S", 11, true, true},
-    };
-    for (const Case& row : cases) {
-        SCOPED_TRACE(row.name);
-        VerdanePersist().SetScreenText(row.before);
-        form().RefreshControls();
-        EXPECT_TRUE(form().ShortCut(row.key));
-        EXPECT_EQ(VerdanePersist().ScreenText(), row.after);
-        EXPECT_EQ(VerdanePersist().GetAsInt("ScreenText"), row.after);
-        EXPECT_EQ(lastLogged(), "Text Size");
-        EXPECT_EQ(item("itmSmallerText").Enabled, row.smallerOn);
-        EXPECT_EQ(item("itmLargerText").Enabled, row.largerOn);
+    for (const bool withFarm : {false, true}) {
+        SCOPED_TRACE(withFarm ? "a farm open" : "no farm");
+        if (withFarm) addFarm("Home");
+        for (const int size : {8, 10, 12}) {
+            SCOPED_TRACE(size);
+            VerdanePersist().SetScreenText(size);
+            form().RefreshControls();
+            EXPECT_FALSE(item("itmSmallerText").Enabled);
+            EXPECT_FALSE(item("itmLargerText").Enabled);
+            EXPECT_FALSE(form().ShortCut("Ctrl+Alt+S"));
+            EXPECT_FALSE(form().ShortCut("Ctrl+Alt+L"));
+            EXPECT_EQ(VerdanePersist().ScreenText(), size);
+        }
     }
 }
 
@@ -482,7 +467,9 @@ TEST_F(MainFormEditTest, GoOfflineIsOnWhileOnlineAndAfterOKTheSessionIsOffline) 
     EXPECT_TRUE(item("itmGoOffline").Enabled);
     EXPECT_FALSE(form().pnlOffline.Visible());
     EXPECT_FALSE(item("itmRunTeamViewer").Enabled) << "no download page is set";
-    EXPECT_EQ(item("itmRunTeamViewer").Hint, "No download page is set for remote support.");
+    EXPECT_EQ(
+        item("itmRunTeamViewer").Hint,
+        "No remote-support installer is in the program's folder and no download page is set.");
 
     std::vector<std::string> asked;
     const QuestionHandler ok([&asked](const std::string& text) {

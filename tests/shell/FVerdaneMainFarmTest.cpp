@@ -299,6 +299,45 @@ TEST_F(MainFormFarmTest, ANewScenarioDryOfNorthCopiesItAndLocksTheBase) {
     EXPECT_EQ(scenarioItems(), (Names{"North - Base", "South", "North - Dry*"}));
 }
 
+// A read-only farm is neither offered nor preset as the base: the scenario is made of a farm that
+// can be changed, and the read-only one keeps its plans' lock and its scenario name. With only
+// read-only farms open the command is off and says why.
+TEST_F(MainFormFarmTest, ANewScenarioIsNeverBasedOnAReadOnlyFarm) {
+    TFarm& system2 = addFarm("System 2");
+    system2.SetReadOnly(true);
+    const std::string readOnlyFarm = system2.ToJSON();
+    TFarm& system5 = addFarm("System 5");
+    root().SetCurrent(&system5);
+    selection().SetSelObject(&system5);
+    Names offered;
+    TFarm* preset = nullptr;
+    onNewScenario = [&offered, &preset](TfrmNewScenario& dialog) {
+        offered = dialog.Captions();
+        preset = dialog.Base();
+        dialog.SetName("Alt");
+        dialog.OK();
+    };
+    click("itmNewScenario");
+    EXPECT_EQ(offered, Names{"System 5"});
+    EXPECT_EQ(preset, &system5);
+    ASSERT_EQ(root().Farms().Count(), 3);
+    EXPECT_EQ(root().Farms().GetFarm(2)->NamePlusScenario(), "System 5 - Alt");
+    EXPECT_TRUE(system2.ToJSON() == readOnlyFarm) << "the read-only farm was changed";
+
+    root().CloseAll();
+    TFarm& onlyOne = addFarm("System 2");
+    onlyOne.SetReadOnly(true);
+    bool shown = false;
+    onNewScenario = [&shown](TfrmNewScenario&) { shown = true; };
+    form().MenuPopup("mnuScenarios");
+    EXPECT_FALSE(item("itmNewScenario").Enabled);
+    EXPECT_EQ(item("itmNewScenario").Hint, NewScenarioReadOnlyHint);
+    run("itmNewScenario");
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(farmNames(), Names{"System 2"});
+    EXPECT_EQ(onlyOne.ScenarioName(), "");
+}
+
 TEST_F(MainFormFarmTest, WithoutItsDialogANewScenarioIsCancelled) {
     addFarm("North");
     form().SetCommandDialogs(nullptr);

@@ -52,6 +52,15 @@ TEST_F(MainFormStartTest, FirstShowingShowsTheMenusRestoresLayoutsAndStartsTheTi
     ResetDisplayCurrency();
 }
 
+// A text size kept from an earlier session goes back to the size the pages are laid out for.
+TEST_F(MainFormStartTest, FirstShowingLaysTheWindowOutAtTextSizeEight) {
+    VerdanePersist().SetScreenText(11);
+    makeForm({path("farms/none.vdnd")});
+    form().FormShow();
+    EXPECT_EQ(VerdanePersist().ScreenText(), 8);
+    EXPECT_EQ(VerdanePersist().GetAsInt("ScreenText"), 8);
+}
+
 TEST_F(MainFormStartTest, SystemTwoOnTheCommandLineOpensReadOnlyAndSelected) {
     const std::string file = writeSystemTwo("farms/System 2.vdnd");
     makeForm({file});
@@ -153,6 +162,26 @@ TEST_F(MainFormStartTest, WithoutAFileTheCloudWelcomeFormShows) {
     EXPECT_EQ(root().Farms().Count(), 0);
 }
 
+// The opening resolves the transfers of the farm the welcome form opened, which makes the transfer
+// ins its file did not hold yet; they follow from the file, so the farm reads as saved after
+// start-up and closing asks nothing.
+TEST_F(MainFormStartTest, AFarmOpenedByTheWelcomeFormReadsAsSavedAfterStartUp) {
+    const std::string file = writeSystemTwo("farms/System 2.vdnd");
+    dialogs.cloudStep = [&file](TCloudDialogType type, TFarmData& farms) {
+        if (type != TCloudDialogType::dtWelcome) return false;
+        // As the dialog opens a model: loaded and marked saved.
+        TFarm* farm = farms.AddFarm();
+        farm->LoadFromFile(file);
+        farm->SetSaved(true);
+        return true;
+    };
+    makeForm();
+    start();
+    EXPECT_TRUE(onlyFarm().Saved());
+    EXPECT_TRUE(form().FormCloseQuery());
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
 TEST_F(MainFormStartTest, ShiftWithAnEmptyRecentListShowsTheCloudWelcomeForm) {
     host.shift = true;
     makeForm();
@@ -204,6 +233,18 @@ TEST_F(MainFormStartTest, OpeningAFarmWithImportedCoversSwitchesToTheWedgeMode) 
     EXPECT_EQ(form().Tree().LastView().GetByCode(u'F').Value(), "Covers");
     EXPECT_FALSE(farm.Plan()->ImportFlags().Covers);
     EXPECT_FALSE(farm.Plan()->ImportFlags().Paddocks);
+}
+
+// Ctrl+O is "Open..." wherever the focus is: the window's shortcuts are the menu's.
+TEST_F(MainFormStartTest, CtrlOOpensAsOpenDoes) {
+    makeForm();
+    TFarm& farm = addFarm("Imported");
+    farm.Plan()->ImportFlags().Paddocks = true;
+    farm.Plan()->ImportFlags().Covers = true;
+    EXPECT_EQ(item("itmOpen").ShortCut, "Ctrl+O");
+    EXPECT_TRUE(form().ShortCut("Ctrl+O"));
+    EXPECT_EQ(ViewMode(), TViewMode::Wedge);
+    EXPECT_FALSE(farm.Plan()->ImportFlags().Covers);
 }
 
 TEST_F(MainFormStartTest, OpeningWithoutImportsKeepsTheProMode) {
@@ -287,6 +328,19 @@ TEST_F(MainFormStartTest, SaveAsLocalFileAsksForTheFileAndWritesIt) {
     root().CloseAll();
     form().FileSaveAs("itmSaveLocal");
     EXPECT_EQ(dialogs.saveOptions.size(), 1u);
+}
+
+// A changed farm saved as a local file has nothing left to save: closing right after asks nothing.
+TEST_F(MainFormStartTest, ClosingRightAfterSaveAsLocalFileAsksNothing) {
+    makeForm();
+    TFarm& farm = addFarm("North");
+    form().Tree().Sel().SetSelObject(&farm);
+    farm.SetSaved(false);
+    std::filesystem::create_directories(path("farms"));
+    dialogs.saves.push_back(path("farms/North.vdnd"));
+    form().FileSaveAs("itmSaveLocal");
+    EXPECT_TRUE(form().FormCloseQuery());
+    EXPECT_TRUE(dialogs.asked.empty());
 }
 
 TEST_F(MainFormStartTest, ExitAsksTheWindowToClose) {

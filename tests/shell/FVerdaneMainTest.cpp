@@ -475,15 +475,12 @@ TEST_F(MainFormTest, ObjectCommandsFollowTheSelectedObject) {
     EXPECT_FALSE(item("itmTouch").Visible);
 }
 
-TEST_F(MainFormTest, TextSizeAndDiagnosticsFollowTheirSettings) {
+TEST_F(MainFormTest, TextSizeStaysOffAndDiagnosticsFollowTheirSetting) {
     makeForm();
     addFarm("Farm");
     VerdanePersist().SetScreenText(10);
     form().RefreshControls();
-    EXPECT_TRUE(item("itmSmallerText").Enabled);
-    EXPECT_TRUE(item("itmLargerText").Enabled);
-    VerdanePersist().SetScreenText(12);
-    form().RefreshControls();
+    EXPECT_FALSE(item("itmSmallerText").Enabled);
     EXPECT_FALSE(item("itmLargerText").Enabled);
     EXPECT_FALSE(item("itmBuildStandardFarm").Visible);
     const ProgramSwitchGuard diagnostics(TProgramSwitch::DgnReports, true);

@@ -115,6 +115,7 @@ public:
 class ViewsEditBoxFocus : public TMainWindowServices {
 public:
     void OpenURL(const std::string&) override {}
+    void OpenDocument(const std::string&) override {}
     void ShowAboutBox() override {}
     void ShowPrintPreview() override {}
     void ProcessMessages() override {}

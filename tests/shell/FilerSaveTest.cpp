@@ -135,6 +135,23 @@ TEST_F(SaveChangesFirstTest, ACancelledSaveStopsTheQuestions) {
     EXPECT_EQ(dialogs.asked, std::vector<std::string>{"North"});
 }
 
+// A scenario is asked about by its farm's name with its scenario, whether it has a file or not.
+TEST_F(SaveChangesFirstTest, AScenarioIsAskedAboutByItsScenarioName) {
+    TFarm* scenario = root.AddFarm();
+    scenario->SetName("North");
+    scenario->SetScenarioName("High n");
+    scenario->SetSaved(false);
+    TFarm* filed = root.AddFarm();
+    filed->SetName("South");
+    filed->SetScenarioName("Dry");
+    filed->SetFileName("South.vdnd");
+    filed->SetSaved(false);
+    dialogs.answers.assign(4, TSaveChangesPrompt::DiscardChanges);
+    EXPECT_TRUE(filer.SaveChangesFirst(false));
+    EXPECT_EQ(dialogs.asked,
+              (std::vector<std::string>{"North", "South.vdnd", "North - High n", "South - Dry"}));
+}
+
 TEST_F(SaveChangesFirstTest, OnlyTheCurrentFarmWhenAsked) {
     dialogs.answers = {TSaveChangesPrompt::DiscardChanges};
     EXPECT_TRUE(filer.SaveChangesFirst(true));
@@ -146,7 +163,7 @@ TEST_F(SaveChangesFirstTest, OnlyTheCurrentFarmWhenAsked) {
 
 // Saves ------------------------------------------------------------------------------------------
 
-TEST_F(FilerTest, SaveAsLocalWritesTheCurrentFormAndLeavesTheFarmUnsaved) {
+TEST_F(FilerTest, SaveAsLocalWritesTheCurrentFormAndMarksAFarmWithoutACloudModelSaved) {
     filer.New(false, false, 6, 2020);
     TFarm& farm = *root.Current();
     const std::string farmsFolder = folder("my farms");
@@ -165,7 +182,8 @@ TEST_F(FilerTest, SaveAsLocalWritesTheCurrentFormAndLeavesTheFarmUnsaved) {
     const std::string saved = farmsFolder + "/north block.vdnd";
     EXPECT_FALSE(std::filesystem::exists(farmsFolder + "/North Block.vdnd"));
     EXPECT_EQ(filerVersionOfCurrentForm(saved), CurrentFileVersion);
-    EXPECT_FALSE(farm.Saved());
+    // The file holds every change of a farm kept in local files: nothing is left to save.
+    EXPECT_TRUE(farm.Saved());
     EXPECT_TRUE(filer.SavedOK());
     EXPECT_EQ(farm.FileNameWithPath(), saved);
     EXPECT_EQ(farm.FileName(), "north block.vdnd");
@@ -179,6 +197,21 @@ TEST_F(FilerTest, SaveAsLocalWritesTheCurrentFormAndLeavesTheFarmUnsaved) {
 
     TFarmData other(nullptr);
     EXPECT_EQ(OpenFarmFile(other, saved).Name(), "north block");
+}
+
+// A farm linked to a cloud model keeps its changes to save there: a local copy leaves it unsaved.
+TEST_F(FilerTest, SaveAsLocalLeavesAFarmOfACloudModelUnsaved) {
+    TCloudFarm& cloudFarm = *root.Cloud().Farms().Add();
+    TCloudModel& model = *cloudFarm.Folders().FindOrCreateByName("Scenarios")->Models().Add();
+    TFarm& north = *root.AddFarm();
+    north.SetName("North");
+    north.Cloud().SetModel(&model);
+    north.SetSaved(false);
+    dialogs.saves = {path("North.vdnd")};
+    ASSERT_TRUE(filer.SaveAsLocal(&north, false));
+    EXPECT_TRUE(std::filesystem::exists(path("North.vdnd")));
+    EXPECT_FALSE(north.Saved());
+    north.Cloud().SetModel(nullptr);
 }
 
 TEST_F(FilerTest, TheOlderFormatMarksTheFarmSavedAndALaterSaveWritesTheCurrentVersion) {

@@ -127,6 +127,26 @@ TEST_F(FrameDisplayTest, RefreshPutsTheObjectAndItsFarmsDisplayRangeIntoTheTitle
     EXPECT_EQ(view.HeaderCaption(), "Mob Numbers for Home Farm");
 }
 
+// A scenario is named as the tree names it, in the title and the path its pages are printed
+// with: "Home Farm - High n", not the farm's name alone.
+TEST_F(FrameDisplayTest, AScenariosPagesNameTheScenario) {
+    farm.SetScenarioName("High n");
+    view.Title().SetPageName("Mob Numbers");
+    view.SetSelObject(&farm);
+    EXPECT_EQ(view.Title().ObjectName(), "Home Farm - High n");
+    EXPECT_EQ(view.HeaderCaption(), "Mob Numbers for Home Farm - High n");
+    view.SetSelObject(farm.Plan());
+    EXPECT_EQ(view.Title().ObjectName(), "Home Farm - High n");
+
+    TMob& mob = addMob("Heifers");
+    view.SetSelObject(&mob);
+    EXPECT_EQ(view.Title().ObjectName(), "Heifers");
+    EXPECT_EQ(view.Title().ObjectPath().rfind("Home Farm - High n", 0), 0u)
+        << view.Title().ObjectPath();
+    EXPECT_NE(view.Title().PrintSubCaption().find("Home Farm - High n"), std::string::npos)
+        << view.Title().PrintSubCaption();
+}
+
 TEST_F(FrameDisplayTest, RefreshAndDestructionMakeThePrintQueueReady) {
     printing::PrintQueue().Ready = false;
     view.Refresh();

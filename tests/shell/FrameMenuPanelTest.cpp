@@ -4,6 +4,7 @@
 #include "Common/ProgramSwitches.h"
 #include "Common/VerdanePalette.h"
 #include "PageMenuTestSupport.h"
+#include "controls/model/MenuPanel.h"
 #include "farm/Blocks.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
@@ -14,6 +15,7 @@
 #include "herd/Mob.h"
 #include "herd/MobList.h"
 #include "land/CropList.h"
+#include "platform/input/InputEvents.h"
 #include "shell/MenuPanelImages.h"
 #include "shell/ShellSwitches.h"
 #include "stock/MobClass.h"
@@ -167,6 +169,35 @@ TEST_F(FrameMenuPanelTest, CollapsingReportsWhileCoverIsShownSelectsProperties) 
     EXPECT_TRUE(has("Cover"));
     EXPECT_EQ(chosen, std::vector<std::string>{"Properties"});
     EXPECT_EQ(selectedCaption(), "Properties");
+}
+
+// A press on the header's caption, well right of its arrow, folds and unfolds the group.
+TEST_F(FrameMenuPanelTest, APressOnAHeadersCaptionFoldsItsGroup) {
+    show(farm);
+    panel().SetBounds(0, 0, 150, 900);
+    const auto pressCaption = [this](const std::string& header) {
+        panel().Rebuild();
+        const TMenuPanelRect& row = item(header).Frame();
+        const int x = row.XMid();
+        ASSERT_GT(x - row.Left, 20) << "beside the arrow's zone";
+        MouseEvent press;
+        press.Shift = TShiftState{ShiftKey::ssLeft};
+        press.X = x;
+        press.Y = row.YMid();
+        panel().Inner().MouseDown(press);
+        MouseEvent release = press;
+        release.Shift = {};
+        panel().Inner().MouseUp(release);
+    };
+    pressCaption("Reports");
+    EXPECT_FALSE(frame.ReportsExpanded());
+    EXPECT_FALSE(has("Cover"));
+    pressCaption("Reports");
+    EXPECT_TRUE(frame.ReportsExpanded());
+    EXPECT_TRUE(has("Cover"));
+    pressCaption("Data Input");
+    EXPECT_FALSE(frame.InputExpanded());
+    EXPECT_FALSE(has("Schedules"));
 }
 
 TEST_F(FrameMenuPanelTest, WithBothHeadersClosedNothingIsSelected) {

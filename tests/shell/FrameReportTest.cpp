@@ -206,7 +206,7 @@ TEST_F(FrameReportTest, TheGridIsSetUpAsTheViewDesignsIt) {
     EXPECT_EQ(grid.PageHeader().ColCount(), 1);
     EXPECT_EQ(grid.PageFooter().RowCount(), 1);
     EXPECT_EQ(grid.PageFooter().ColCount(), 1);
-    EXPECT_TRUE(fresh.SubToolBarVisible());
+    EXPECT_FALSE(fresh.SubToolBarVisible()) << "one group: nothing to switch to";
     EXPECT_TRUE(fresh.PlotButtonDown());
     EXPECT_EQ(&fresh.ClassType(), &TFrameReport::Class());
     EXPECT_EQ(TFrameReport::Class().Base, &TFrameDisplay::Class());
@@ -484,9 +484,13 @@ TEST_F(FrameReportTest, RefreshNamesTheTabsAndPressesTheButtonOfTheGroup) {
     EXPECT_FALSE(view.SubToolBarVisible());
 }
 
-TEST_F(FrameReportTest, OneGroupNamesNoTabs) {
+TEST_F(FrameReportTest, OneGroupNamesNoTabsAndHidesThePlotAndTableButtons) {
     view.Refresh();
     EXPECT_EQ(view.Title().TabCount(), 0);
+    EXPECT_FALSE(view.SubToolBarVisible());
+    view.shape(2);
+    view.Refresh();
+    EXPECT_TRUE(view.SubToolBarVisible());
 }
 
 TEST_F(FrameReportTest, TheRowHeightFollowsTheTextSizeOnEveryRescale) {

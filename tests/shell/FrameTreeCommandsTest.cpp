@@ -1,4 +1,5 @@
 #include "Common/Calendar.h"
+#include "Common/UndoClock.h"
 #include "FrameTreeTestSupport.h"
 #include "farm/ActionLog.h"
 #include "farm/BlockDisplayList.h"
@@ -266,6 +267,27 @@ TEST_F(FrameTreeTest, DuplicatedBlocksAndMobsAreNamedApart) {
     auto& copy = *static_cast<TMob*>(tree.Sel().SelObject());
     EXPECT_EQ(copy.OpenState(), TOpenState::osNone);
     EXPECT_NE(copy.LifetimeID().GUID().AsString(), cows.LifetimeID().GUID().AsString());
+}
+
+// Undoing a duplicate takes its copy away; the selection falls back to the farm that held it, not
+// to another open farm.
+TEST_F(FrameTreeTest, UndoingADuplicateSelectsTheFarmOfTheCopy) {
+    TFarm& home = addFarm("Home");
+    TEnterprise& dairy = addEnterprise(home, TSpecies::spDairy, "Dairy");
+    addMob(dairy, "Cows");
+    TFarm& scenario = addFarm("Home");
+    scenario.SetScenarioName("High n");
+    addEnterprise(scenario, TSpecies::spDairy, "Dairy");
+    tree.Load();
+    click(dairy);
+    const double noted = UndoNow();
+    tree.DuplicateObject();
+    ASSERT_EQ(enterpriseNames(home), (Lines{"Dairy", "Dairy 2"}));
+    root().Undo(noted);
+    tree.Load();
+    EXPECT_EQ(enterpriseNames(home), (Lines{"Dairy"}));
+    EXPECT_EQ(tree.Sel().SelObject(), &home);
+    EXPECT_EQ(tree.Sel().SelUnit(), -1);
 }
 
 // Rename and scale ---------------------------------------------------------------------------

@@ -177,9 +177,10 @@ TEST_F(FrameTreeTest, ARebuildSelectsTheSelectedObjectAgainInItsUnit) {
     EXPECT_EQ(tree.Selected()->StateIndex, 1);
 }
 
-TEST_F(FrameTreeTest, WhenTheSelectedObjectIsGoneTheLastFarmIsSelectedWithNoUnit) {
+// The farm that held the object is the current one, not the last farm (here "Hill").
+TEST_F(FrameTreeTest, WhenTheSelectedObjectIsGoneItsFarmIsSelectedWithNoUnit) {
     TFarm& home = addFarm("Home");
-    TFarm& hill = addFarm("Hill");
+    addFarm("Hill");
     setUnits(home, {"Milking", "Runoff"});
     home.SetShowFarmlets(true);
     TEnterprise& dairy = addEnterprise(home, TSpecies::spDairy, "Dairy");
@@ -189,10 +190,10 @@ TEST_F(FrameTreeTest, WhenTheSelectedObjectIsGoneTheLastFarmIsSelectedWithNoUnit
     TEnterpriseList& list = home.Plan()->Enterprises();
     list.DeleteItem(list.IndexOf(&dairy));
     tree.Load();
-    EXPECT_EQ(tree.Sel().SelObject(), &hill);
+    EXPECT_EQ(tree.Sel().SelObject(), &home);
     EXPECT_EQ(tree.Sel().SelUnit(), -1);
     ASSERT_NE(tree.Selected(), nullptr);
-    EXPECT_EQ(tree.Selected()->Data, &hill);
+    EXPECT_EQ(tree.Selected()->Data, &home);
 }
 
 TEST_F(FrameTreeTest, RefreshOfAnIntactTreeOnlyMovesTheSelection) {

@@ -74,6 +74,7 @@ public:
     void SetHelpSplitterVisible(bool on) override { splitterVisible = on; }
     void SetHelpButtonDown(bool down) override { helpButtonDown = down; }
     void OpenURL(const std::string& address) override { openedURLs.push_back(address); }
+    void OpenDocument(const std::string& path) override { openedDocuments.push_back(path); }
     void ShowAboutBox() override { calls.push_back("ShowAboutBox"); }
     void ShowPrintPreview() override { calls.push_back("ShowPrintPreview"); }
 
@@ -87,6 +88,7 @@ public:
     bool splitterVisible = false;
     bool helpButtonDown = false;
     std::vector<std::string> openedURLs;
+    std::vector<std::string> openedDocuments;
 
 private:
     TFarmData& m_root;

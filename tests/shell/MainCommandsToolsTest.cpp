@@ -320,6 +320,38 @@ TEST_F(MainCommandsTest, StripActualsNeedsItsDialogAndShowsItForTheCurrentWorkin
     EXPECT_EQ(shown.size(), 1u) << "no farm, no dialog";
 }
 
+// Nothing reaches a locked plan or a read-only farm: the command is off and says why.
+TEST_F(MainCommandsTest, StripActualsIsOffSayingWhyForALockedPlanOrAReadOnlyFarm) {
+    TFarm& farm = addFarm("North");
+    std::vector<TPlan*> shown;
+    TMainDialogMakers makers;
+    makers.StripActuals = [&shown]() -> std::unique_ptr<TStripActualsDialog> {
+        return std::make_unique<RecordingStripActuals>(shown);
+    };
+    const MainDialogsScope registered(std::move(makers));
+    const struct {
+        const char* name;
+        bool readOnly;
+        bool locked;
+        const char* hint;
+    } cases[] = {
+        {"read-only", true, false, "North is open read-only: its actuals cannot be stripped."},
+        {"locked", false, true, "The plan of North is locked: its actuals cannot be stripped."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        farm.SetReadOnly(c.readOnly);
+        farm.Plan()->SetLocked(c.locked);
+        const ToolsMenuState state = commands.mnuToolsClick();
+        EXPECT_EQ(state.itmStripActuals.Visible, true);
+        EXPECT_EQ(state.itmStripActuals.Enabled, false);
+        EXPECT_EQ(state.itmStripActuals.Hint, c.hint);
+        commands.itmStripActualsClick();
+        EXPECT_TRUE(shown.empty());
+        EXPECT_THROW(farm.Plan()->StripActuals(true, true, true), Error);
+    }
+}
+
 TEST_F(MainCommandsTest, TheDataDumpIsEnabledForTheSelectionsThatHaveAPlan) {
     TFarm& farm = addFarm("North");
     TEnterprise& dairy = addEnterprise(farm, TSpecies::spDairy, "Dairy");

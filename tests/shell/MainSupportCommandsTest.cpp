@@ -1,5 +1,6 @@
 #include "shell/MainSupportCommands.h"
 
+#include "Common/ProductInfo.h"
 #include "MainCommandTestSupport.h"
 #include "cloud/CloudData.h"
 #include "console/UGenerator.h"
@@ -56,9 +57,73 @@ TEST(RemoteSupportAddress, OnlyWebAddressesAreOpened) {
     }
 }
 
+// Remote support with the tool's installer and a tool planted in the temporary folder, which
+// never runs: the installer in the program's folder is opened, the page only without it.
+class RemoteSupportInstallerTest : public MainSupportCommandsTest {
+protected:
+    explicit RemoteSupportInstallerTest(const std::string& installerSetting = {})
+        : MainSupportCommandsTest(
+              "[GENERAL]\nremotesupportpage=https://support.example.org/download\n" +
+              (installerSetting.empty() ? std::string()
+                                        : "remotesupportinstaller=" + installerSetting + "\n")),
+          m_temp("TMPDIR", m_folder.makeFolder("temp")) {
+        m_folder.makeFolder("temp/TeamViewer");
+        m_folder.write("temp/TeamViewer/TeamViewer.exe", "planted");
+    }
+    std::string inProgramFolder(const std::string& name) {
+        m_folder.write("bin/" + name, "installer");
+        return GetDataDir() + name;
+    }
+    verdane::testing::EnvironmentGuard m_temp;
+};
+
+TEST_F(RemoteSupportInstallerTest, TheInstallerInTheProgramsFolderIsOpenedBeforeThePage) {
+    ASSERT_EQ(GetDataDir(), m_folder / "bin/");
+    commands.itmRunTeamViewerClick();
+    EXPECT_TRUE(site.openedDocuments.empty()) << "no installer yet, and the planted tool never";
+    EXPECT_EQ(site.openedURLs, (std::vector<std::string>{"https://support.example.org/download"}));
+
+    const std::string installer = inProgramFolder(DefaultRemoteSupportInstaller);
+    EXPECT_EQ(RemoteSupportInstaller(), installer);
+    commands.itmRunTeamViewerClick();
+    EXPECT_EQ(site.openedDocuments, (std::vector<std::string>{installer}));
+    EXPECT_EQ(site.openedURLs.size(), 1u);
+    EXPECT_EQ(lastLogged(), "Run Teamviewer");
+}
+
+class NamedInstallerTest : public RemoteSupportInstallerTest {
+protected:
+    NamedInstallerTest() : RemoteSupportInstallerTest("support-setup.run") {}
+};
+
+TEST_F(NamedInstallerTest, TheSettingNamesTheInstaller) {
+    inProgramFolder(DefaultRemoteSupportInstaller);
+    const std::string named = inProgramFolder("support-setup.run");
+    commands.itmRunTeamViewerClick();
+    EXPECT_EQ(site.openedDocuments, (std::vector<std::string>{named}));
+    EXPECT_TRUE(site.openedURLs.empty());
+}
+
+TEST(RemoteSupportInstaller, ANameWithAFolderInItIsNeverOpened) {
+    const char* const names[] = {
+        "../setup.run", "/tmp/setup.run", "sub/setup.run", "..\\setup.run", ".", ".."};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        verdane::testing::ScratchFolder folder;
+        folder.makeFolder("bin/sub");
+        const ExecutableOverride executable(folder / "bin/VerdaneDairy", {8, 0, 2, 11});
+        folder.write("setup.run", "outside");
+        folder.write("bin/sub/setup.run", "below");
+        CommandSettings settings(folder,
+                                 std::string("[GENERAL]\nremotesupportinstaller=") + name + "\n");
+        EXPECT_EQ(RemoteSupportInstaller(), "");
+    }
+}
+
 TEST_F(MainSupportCommandsTest, WithoutADownloadPageRemoteSupportOpensNothing) {
     commands.itmRunTeamViewerClick();
     EXPECT_TRUE(site.openedURLs.empty());
+    EXPECT_TRUE(site.openedDocuments.empty());
     EXPECT_EQ(lastLogged(), "Run Teamviewer");
 }
 

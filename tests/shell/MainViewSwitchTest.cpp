@@ -277,6 +277,10 @@ TEST_F(MainViewSwitchTest, TheViewIsLockedForAReadOnlyFarmAndShowsItsHelpWhileTh
     EXPECT_TRUE(views.FrameDisplay()->Locked());
     views.FrameDisplay()->OnHelp(*views.FrameDisplay(), "cows");
     EXPECT_EQ(window.helpRequests, std::vector<std::string>{"cows"});
+    // A side panel opened from the page menu is as read-only as the farm.
+    views.MenuPanelCtrlClick(&loose.Add("Performance"));
+    ASSERT_EQ(window.panels.size(), 1u);
+    EXPECT_TRUE(window.panels[0]->View().Locked());
 }
 
 TEST_F(MainViewSwitchTest, AFailingPageLetsTheWindowPaintAgain) {

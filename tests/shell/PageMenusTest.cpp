@@ -1,6 +1,7 @@
 #include "Common/ProgramSwitches.h"
 #include "PageMenuTestSupport.h"
 #include "dairy/Dairy.h"
+#include "farm/BlockGroup.h"
 #include "farm/Blocks.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
@@ -372,11 +373,16 @@ TEST_F(PageMenusTest, PastoralBlockWithTheFarmUnitsHidden) {
                        "Paddocks", "Overseer", "Reports", "Land Use", "Greenhouse Gas"});
 }
 
-TEST_F(PageMenusTest, ForestryBlock) {
+// No "Reports" header that would head nothing.
+TEST_F(PageMenusTest, ForestryAndOtherBlocks) {
     farm->SetShowFarmlets(true);
-    TStoreObject* block =
-        static_cast<TStoreObject*>(farm->Plan()->Blocks().Forestry().List().AddItem());
-    expectMenu(block, {"Data Input", "Properties", "Reports"});
+    TBlocks& blocks = farm->Plan()->Blocks();
+    for (TBlockGroup* group :
+         {static_cast<TBlockGroup*>(&blocks.Forestry()), blocks.GetByIndex(2)}) {
+        TStoreObject* block = static_cast<TStoreObject*>(group->List().AddItem());
+        SCOPED_TRACE(block->Name());
+        expectMenu(block, {"Data Input", "Properties"});
+    }
 }
 
 TEST_F(PageMenusTest, BlockGroup) {

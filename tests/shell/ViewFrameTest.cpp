@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,24 @@ TEST_F(ViewFrameTest, APopoutGetsTheObjectAndTheUnitAsReadUnderTheOverride) {
     EXPECT_EQ(placement.placed[1]->kind, "form");
     EXPECT_NE(formView.calls.back(), "RefreshTitle");
     EXPECT_EQ(placement.placed[1]->caption, "Plain && Simple");
+}
+
+// A view of a read-only farm pops out as read-only as it is, in a floating form and in a side
+// panel; an editable one pops out editable.
+TEST_F(ViewFrameTest, APopoutIsAsLockedAsTheViewItComesFrom) {
+    RecordingPlacement placement;
+    const ViewPlacementScope scope(placement);
+    const std::unique_ptr<TFrameDisplay> shown = CountingView::Class().Create();
+    shown->SetLocked(true);
+    shown->SetSelObject(&farm);
+    shown->imgPopoutMouseUp(TShiftState{ShiftKey::ssCtrl});
+    shown->imgPopoutMouseUp(TShiftState{});
+    ASSERT_EQ(placement.placed.size(), 2u);
+    for (const auto& placed : placement.placed) EXPECT_TRUE(placed->view->Locked()) << placed->kind;
+    shown->SetLocked(false);
+    shown->imgPopoutMouseUp(TShiftState{});
+    ASSERT_EQ(placement.placed.size(), 3u);
+    EXPECT_FALSE(placement.placed.back()->view->Locked());
 }
 
 TEST_F(ViewFrameTest, APopoutWithoutPlacementsOnlyTidiesUp) {

@@ -159,14 +159,16 @@ TEST(BreedingValue, DisplayIsRelativeToThePlansGeneticYear) {
     EXPECT_NEAR(f.bv.Fat().BW(), 1.92, 1e-5);
 }
 
-TEST(BreedingValue, ReadingTheWorthPutsTheFixedTraitsBackToTheBreedDefaults) {
+// The worth counts the fixed traits at the breed's defaults; reading it writes nothing, so that
+// showing a page with the worth leaves the farm as it was.
+TEST(BreedingValue, ReadingTheWorthCountsTheFixedTraitsAtTheBreedDefaultsAndWritesNothing) {
     DairyFarm f;
     f.mob.MobClass().DamBreed().SetBreed(TBreedType::brKiwiX);
     f.bv.Fert().SetBase(0);
     f.bv.SCC().SetBase(0);
     const double worth = f.bv.BW();
-    EXPECT_EQ(f.bv.Fert().Base(), -4.02f);
-    EXPECT_EQ(f.bv.SCC().Base(), -0.11f);
+    EXPECT_EQ(f.bv.Fert().Base(), 0.0f);
+    EXPECT_EQ(f.bv.SCC().Base(), 0.0f);
     // The sum over the eight traits in the "Older" economic year.
     const Bases kiwi{42.5f, 9.9f, 6.0f, 0.05f, -4.7f, -4.02f, -0.11f, 15.9f};
     double expected = 0;
@@ -174,11 +176,13 @@ TEST(BreedingValue, ReadingTheWorthPutsTheFixedTraitsBackToTheBreedDefaults) {
         expected += static_cast<double>(kiwi[static_cast<std::size_t>(i)]) *
                     f.economic(0).GetByIndex(i)->Value();
     EXPECT_NEAR(worth, expected, 1e-9);
-    // A breed without defaults keeps its fixed traits.
+    // A breed without defaults counts its fixed traits as stored.
     f.mob.MobClass().DamBreed().SetBreed(TBreedType::brGirolando);
     f.bv.Fert().SetBase(2);
-    f.bv.BW();
-    EXPECT_EQ(f.bv.Fert().Base(), 2.0f);
+    const double girolando = f.bv.BW();
+    f.bv.Fert().SetBase(3);
+    EXPECT_NEAR(f.bv.BW() - girolando, f.economic(0).GetByIndex(5)->Value(), 1e-5);
+    EXPECT_EQ(f.bv.Fert().Base(), 3.0f);
 }
 
 TEST(BreedingValue, SettingTheWorthToItsCurrentValueChangesNothing) {

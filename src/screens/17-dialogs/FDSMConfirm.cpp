@@ -19,7 +19,7 @@ void TfrmDSMConfirm::ProposeSeason(const TCalendar& calendar, std::string& seaso
     if (code == 0) code = calendar.Run()->Months().First()->Code();
     const std::int32_t year = MonthCodeYear(code);
     const std::int32_t calMonth = MonthCodeMonth(code);
-    season = std::to_string(calMonth > 5 ? year + 1 : year);
+    season = TDSMInfo::SeasonOf(year, calMonth);
     month = FormatDateTime("mmm", EncodeDate(year, calMonth, 1));
 }
 

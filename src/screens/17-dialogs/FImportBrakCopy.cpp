@@ -16,10 +16,12 @@
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
+#include "finance/Contract.h"
 #include "finance/ContractList.h"
 #include "finance/ContractLists.h"
 #include "finance/DairyShareList.h"
 #include "finance/ExpensePlanList.h"
+#include "finance/MilkContract.h"
 #include "finance/MilkContractList.h"
 #include "finance/TaxYearList.h"
 #include "herd/EventList.h"
@@ -38,7 +40,9 @@
 #include "stock/PriceList.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace verdane {
 
@@ -75,6 +79,30 @@ public:
 private:
     T& m_object;
 };
+
+// The lifetime identity of a stored object, when it has one that was assigned.
+const TLifetimeID* assignedIdentity(const TUndoObject& object) {
+    const auto* identity = dynamic_cast<const TLifetimeID*>(object.GetChildByName("LifetimeID"));
+    return identity && identity->Status() != TIDStatus::idsUnassigned && identity->GUID().Any()
+               ? identity
+               : nullptr;
+}
+
+// Two objects of one class whose stored children, identity apart, read alike.
+bool sameContent(TUndoObject& a, TUndoObject& b) {
+    if (typeid(a) != typeid(b) || a.ChildCount() != b.ChildCount()) return false;
+    for (int i = 0; i < a.ChildCount(); ++i) {
+        if (a.GetChildName(i) == "LifetimeID") continue;
+        TUndoObject* childA = a.GetChild(i);
+        TUndoObject* childB = b.GetChild(i);
+        if (!childA || !childB) {
+            if (childA != childB) return false;
+            continue;
+        }
+        if (childA->ToJSON() != childB->ToJSON()) return false;
+    }
+    return true;
+}
 
 // One import into a farm: the destination lists by type code and the re-linking of the copies.
 class ImportCopier {
@@ -142,13 +170,21 @@ public:
         copy.SetUtilisation(m_utilisations(static_cast<TUtilisation*>(source.Utilisation())));
     }
 
+    // A copy's links into the farm's libraries were read as positions in the source farm's lists,
+    // which name other objects here: each follows its object instead.
     void relinkEnterprise(TEnterprise& copy, TEnterprise& source) {
+        copy.SetMilkContract(
+            static_cast<TMilkContract*>(follow(m_farm.MilkContracts(), source.MilkContract())));
+        copy.SetSchedule(
+            follow(m_farm.Schedules(), dynamic_cast<TStoreObject*>(source.Schedule())));
         TMobList& mobs = copy.Mobs();
         TMobList& sourceMobs = source.Mobs();
         const int count = std::min(mobs.Count(), sourceMobs.Count());
         for (int m = 0; m < count; ++m) {
             TMob& mob = *mobs.GetMob(m);
             TMob& sourceMob = *sourceMobs.GetMob(m);
+            mob.SetContractOn(followContract(sourceMob.ContractOn()));
+            mob.SetContractOff(followContract(sourceMob.ContractOff()));
             mob.CopyArraysByMonth(sourceMob);
             TEventList& events = mob.Events();
             events.Initial().EnsureDateIsWithinCurrentYear();
@@ -167,8 +203,56 @@ public:
         }
     }
 
+    // The source object came along with an earlier copy of this import, which links to it.
+    bool isBroughtAlong(const TStoreObject& source) const {
+        return m_broughtAlong.count(&source) != 0;
+    }
+
 private:
+    // The farm's object for a source object a copy links to: the one of the same identity, else
+    // one of the same name and content, else a copy brought along under a free name (an
+    // automatic price set arriving as an ordinary one, as an imported price set does). Each
+    // source object is followed once per import.
+    TStoreObject* follow(TStoreList& list, TStoreObject* source) {
+        if (!source) return nullptr;
+        auto [at, isNew] = m_followed.try_emplace(source, nullptr);
+        if (!isNew) return at->second;
+        const TLifetimeID* identity = assignedIdentity(*source);
+        for (int i = 0; i < list.Count() && !at->second; ++i) {
+            TStoreObject* item = list.GetStoreItem(i);
+            const TLifetimeID* itemIdentity = assignedIdentity(*item);
+            if (identity && itemIdentity &&
+                itemIdentity->GUID().Bytes() == identity->GUID().Bytes())
+                at->second = item;
+        }
+        for (int i = 0; i < list.Count() && !at->second; ++i) {
+            TStoreObject* item = list.GetStoreItem(i);
+            if (item->Name() == source->Name() && sameContent(*item, *source)) at->second = item;
+        }
+        if (!at->second) {
+            const bool isClash = list.ContainsThisName(source->Name());
+            auto& copy = *static_cast<TStoreObject*>(list.AddItem());
+            copy.Assign(*source);
+            if (auto* price = dynamic_cast<TPrice*>(&copy); price && price->Auto()) {
+                const std::string name = price->Name();
+                price->SetAuto(false);
+                price->SetName(name);
+            }
+            if (isClash) copy.SetName(list.UniqueName(copy.Name(), true));
+            at->second = &copy;
+            m_broughtAlong.insert(source);
+        }
+        return at->second;
+    }
+    TContract* followContract(TContract* source) {
+        if (!source) return nullptr;
+        TContractList* list = m_farm.Contracts().ListOfType(source->ContractType());
+        return list ? static_cast<TContract*>(follow(*list, source)) : nullptr;
+    }
+
     TFarm& m_farm;
+    std::unordered_map<TStoreObject*, TStoreObject*> m_followed;
+    std::unordered_set<const TStoreObject*> m_broughtAlong;
     ImportMatches<TFeed, TFeedList> m_feeds;
     ImportMatches<TPastureType, TPastureTypeList> m_pastureTypes;
     ImportMatches<TUtilisation, TUtilisationList> m_utilisations;
@@ -211,6 +295,7 @@ void TfrmImportBrak::ImportSelected() {
             TStoreList* list = copier.destination(item.Code, plan);
             if (!list) continue;
             TStoreObject& source = *item.Data;
+            if (copier.isBroughtAlong(source)) continue;
             const bool isClash = list->ContainsThisName(source.Name());
             auto& copy = *static_cast<TStoreObject*>(list->AddItem());
             auto* block = dynamic_cast<TPastoralBlock*>(&copy);

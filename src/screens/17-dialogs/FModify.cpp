@@ -348,9 +348,13 @@ void TfrmModify::DataTerminate() {
     btnOKVisible = true;
     btnCancelVisible = true;
     ProgressBarPosition = 100;
-    LabelHelp = modifyDisplayFeasible(*Plan) ? "The farm is now feasible."
-                                             : "The farm is still not feasible.";
-    LabelHelp += " Click OK to keep the changes, or Cancel to undo them.";
+    if (FData && !FData->Unmet().empty()) {
+        LabelHelp = FData->Unmet() + " Click OK or Cancel to close.";
+    } else {
+        LabelHelp = modifyDisplayFeasible(*Plan) ? "The farm is now feasible."
+                                                 : "The farm is still not feasible.";
+        LabelHelp += " Click OK to keep the changes, or Cancel to undo them.";
+    }
     // The window shows the state as it is at the repaint, so the repaint comes last.
     RepaintList();
 }

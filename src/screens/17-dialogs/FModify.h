@@ -108,6 +108,12 @@ public:
     // under it.
     std::mutex& ProfileLock() { return FProfileLock; }
 
+    // Set by a search that found the tool's target cannot be met and left the plan as it was;
+    // the dialog tells the user this in place of the feasibility. Written by the thread body
+    // before it ends, read after.
+    const std::string& Unmet() const { return FUnmet; }
+    void SetUnmet(std::string text) { FUnmet = std::move(text); }
+
     virtual bool AnySelected() const;
     // Creates the items and fills their Before profiles.
     virtual void FillObjectList() = 0;
@@ -127,6 +133,7 @@ private:
     std::atomic<float> FProgressPos{0.0f};
     std::atomic<bool> FTerminated{false};
     std::mutex FProfileLock;
+    std::string FUnmet;
 };
 
 using TModifyClass = std::function<std::unique_ptr<TModify>()>;

@@ -65,10 +65,9 @@ public:
         event.SetRate(45.0f);
         event.SetResponse(response);
     }
-    void ScaleAutoCreated(float factor) override {
-        const TPastoralBlockGroup& group = m_plan.Blocks().Pastoral();
-        for (int b = 0; b < group.Count(); ++b) {
-            TNitrogenList& list = group.GetBlock(b)->Nitrogen();
+    void ScaleAutoCreated(const std::vector<int>& blocks, float factor) override {
+        for (const int b : blocks) {
+            TNitrogenList& list = Block(b).Nitrogen();
             for (int i = 0; i < list.Count(); ++i) {
                 TNitrogen& event = *list.GetNitrogen(i);
                 if (event.AutoCreated()) event.SetRate(event.Rate() * factor);
@@ -133,7 +132,9 @@ void ModifyNitrogenSearch(TModifyNitrogenAccess& access, const TModifyNitrogenRu
     const auto update = [&run] {
         if (run.Update) run.Update();
     };
-    if (!access.DisplayFeasible()) {
+    // A range feasible at the start needs no nitrogen: only the sort follows.
+    if (access.DisplayFeasible()) return;
+    {
         const auto problem =
             std::find_if(run.Months.begin(), run.Months.end(),
                          [&](std::int32_t code) { return !access.MonthFeasible(code); });
@@ -179,7 +180,7 @@ void ModifyNitrogenSearch(TModifyNitrogenAccess& access, const TModifyNitrogenRu
     for (int trial = 0; trial < 21 && hi - lo >= 0.005f; ++trial) {
         const double moment = access.Snapshot();
         const float mid = (lo + hi) / 2;
-        access.ScaleAutoCreated(mid);
+        access.ScaleAutoCreated(run.Blocks, mid);
         const bool feasible = access.DisplayFeasible();
         update();
         access.UndoTo(moment);
@@ -190,7 +191,7 @@ void ModifyNitrogenSearch(TModifyNitrogenAccess& access, const TModifyNitrogenRu
             lo = mid;
         }
     }
-    access.ScaleAutoCreated(best);
+    access.ScaleAutoCreated(run.Blocks, best);
 }
 
 std::unique_ptr<TModifyNitrogenAccess> MakeModifyNitrogenPlanAccess(TPlan& plan) {

@@ -24,8 +24,9 @@ public:
     // Sets the block's auto-created event of the month (made when missing) to 60 days over the
     // block's area at 45 kg N/ha with the response.
     virtual void AddEvent(int block, std::int32_t code, float response) = 0;
-    // Multiplies the rate of every auto-created event of every pastoral block.
-    virtual void ScaleAutoCreated(float factor) = 0;
+    // Multiplies the rate of every auto-created event of the blocks (the ticked ones: an
+    // unticked block keeps what earlier runs gave it).
+    virtual void ScaleAutoCreated(const std::vector<int>& blocks, float factor) = 0;
     // Sorts every pastoral block's events by date.
     virtual void SortByDate() = 0;
 };

@@ -113,13 +113,20 @@ std::int64_t LargestScaledNumber(const TEventList& events) {
     return largest;
 }
 
-void ModifyNumbersSearch(TModifyNumbersAccess& access, const TModifyNumbersRun& run) {
+TModifyNumbersOutcome ModifyNumbersSearch(TModifyNumbersAccess& access,
+                                          const TModifyNumbersRun& run) {
     const auto scale = [&](float factor) {
         for (const int e : run.Enterprises) access.Scale(e, factor);
         return access.DisplayFeasible();
     };
     const auto step = [&] {
         if (run.AfterStep) run.AfterStep();
+    };
+    const double start = access.Snapshot();
+    const auto unmet = [&](TModifyNumbersOutcome outcome) {
+        access.UndoTo(start);
+        step();
+        return outcome;
     };
     if (run.Raise) {
         constexpr std::int64_t largestAllowed = std::numeric_limits<std::int32_t>::max();
@@ -132,7 +139,7 @@ void ModifyNumbersSearch(TModifyNumbersAccess& access, const TModifyNumbersRun& 
             failed = !scale(2.0f);
             step();
         }
-        if (!failed) return;
+        if (!failed) return unmet(TModifyNumbersOutcome::NoLimit);
     }
     double lo = 0;
     double hi = 1;
@@ -150,8 +157,24 @@ void ModifyNumbersSearch(TModifyNumbersAccess& access, const TModifyNumbersRun& 
             hi = mid;
         }
     }
+    if (best == 0) return unmet(TModifyNumbersOutcome::NoFeasibleNumbers);
     scale(static_cast<float>(best));
     step();
+    return TModifyNumbersOutcome::Met;
+}
+
+std::string ModifyNumbersUnmetText(TModifyNumbersOutcome outcome) {
+    switch (outcome) {
+        case TModifyNumbersOutcome::NoFeasibleNumbers:
+            return "No numbers of the ticked enterprises make the farm feasible: the target "
+                   "cannot be met, and the numbers are left as they were.";
+        case TModifyNumbersOutcome::NoLimit:
+            return "The farm stays feasible however far the numbers of the ticked enterprises "
+                   "are raised: the target cannot be met, and the numbers are left as they were.";
+        case TModifyNumbersOutcome::Met:
+            break;
+    }
+    return {};
 }
 
 std::unique_ptr<TModifyNumbersAccess> MakeModifyNumbersPlanAccess(TPlan& plan) {
@@ -206,7 +229,7 @@ TModifyNumbersRun TModifyNumbers::SearchRun() {
 
 void TModifyNumbers::Execute() {
     ModifyNumbersPlanAccess access(*Plan());
-    ModifyNumbersSearch(access, SearchRun());
+    SetUnmet(ModifyNumbersUnmetText(ModifyNumbersSearch(access, SearchRun())));
 }
 
 void TfrmModifyNumbers::InitTool() {

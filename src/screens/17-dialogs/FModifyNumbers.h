@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace verdane {
@@ -30,10 +31,20 @@ struct TModifyNumbersRun {
     std::function<void()> AfterStep;
 };
 
+// How a numbers search ended. Met: the numbers were changed to the largest feasible found.
+// NoFeasibleNumbers: no factor tried kept the display range feasible; NoLimit: the range stayed
+// feasible through every doubling allowed. In both the plan is put back as it was, since no
+// stock at all, or millions of times the stock, is no answer a user can act on.
+enum class TModifyNumbersOutcome : std::uint8_t { Met, NoFeasibleNumbers, NoLimit };
+
 // Raising doubles the numbers while the display range stays feasible (at most 21 times, and
 // never past the largest 32-bit number); a doubling that fails, or lowering, bisects the factor
-// of the numbers over [0, 1] and keeps the largest factor found feasible (0 when none is).
-void ModifyNumbersSearch(TModifyNumbersAccess& access, const TModifyNumbersRun& run);
+// of the numbers over [0, 1] and keeps the largest factor found feasible.
+TModifyNumbersOutcome ModifyNumbersSearch(TModifyNumbersAccess& access,
+                                          const TModifyNumbersRun& run);
+
+// What the dialog tells the user of an outcome that is not Met.
+std::string ModifyNumbersUnmetText(TModifyNumbersOutcome outcome);
 
 // The search's reads and changes over a plan's enterprises.
 std::unique_ptr<TModifyNumbersAccess> MakeModifyNumbersPlanAccess(TPlan& plan);

@@ -10,6 +10,7 @@
 #include "farm/Plan.h"
 #include "pasture/ModelPeriodListSet.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace verdane {
@@ -53,9 +54,15 @@ public:
         const TMonthRange& range = *m_plan.Cal()->Display();
         return Block(block).PGRDaily().GetTotalBetween(range.StartDateInt(), range.EndDateInt());
     }
+    // The block's seasonal curve keeps its shape: every day is scaled so that the range adds to
+    // x (never below 0). A range that grows nothing cannot be lowered.
     void SetTotal(int block, float x) override {
         const TMonthRange& range = *m_plan.Cal()->Display();
-        Block(block).PGRDaily().SetTotalBetween(range.StartDateInt(), range.EndDateInt(), x);
+        TDailySingle& growth = Block(block).PGRDaily();
+        const float total = growth.GetTotalBetween(range.StartDateInt(), range.EndDateInt());
+        if (!(total > 0.0f)) return;
+        const double factor = std::max(0.0, static_cast<double>(x) / static_cast<double>(total));
+        growth.ScaleBetween(range.StartDateInt(), range.EndDateInt(), static_cast<float>(factor));
     }
 
 private:
@@ -107,8 +114,14 @@ void ModifyPGRSearch(TModifyPGRAccess& access, const TModifyPGRRun& run) {
         while (access.DisplayFeasible()) {
             moment = access.Snapshot();
             changed = true;
-            for (const int b : run.Blocks) access.SetTotal(b, access.GetTotal(b) - step);
-            if (terminated()) break;
+            bool lowered = false;
+            for (const int b : run.Blocks) {
+                const float before = access.GetTotal(b);
+                access.SetTotal(b, before - step);
+                lowered = lowered || access.GetTotal(b) < before;
+            }
+            // Blocks that grow nothing any more: feasible without growth, nothing to lower.
+            if (!lowered || terminated()) break;
             update();
         }
         if (changed) access.UndoTo(moment);

@@ -201,7 +201,7 @@ TFrameMobProperties::TFrameMobProperties()
       m_feedWedge(checkBox("Feed Wedge Style",
                            rowRect(6, SexAgeWidth - 16, CardFieldLeft, CardCheckHeight))),
       m_breedHeading(heading("Breed", SexAgeWidth)),
-      m_breedList(listField("Breed", rowRect(0, SexAgeWidth - 16), SexAgeCaption)),
+      m_breedList(listField("Breed", rowRect(0, ContractsWidth - 16), SexAgeCaption)),
       m_adjustMatureWt(
           numberField("Mature Wt Adj.", rowRect(1, SexAgeWidth - 16), SexAgeCaption, 0, "%")),
       m_contractsHeading(heading("Contracts", ContractsWidth)),
@@ -281,6 +281,7 @@ TFrameMobProperties::TFrameMobProperties()
 
     FFrame->SetMiniature(true);
     FFrame->HalfHeight = true;
+    FFrame->FitPanelHeight(FrameHeight - TFrameEventProperties::PanelBackTop);
 
     m_timer->SetEnabled(false);
     m_timer->SetInterval(1000);

@@ -37,9 +37,11 @@ public:
     TFarm* Farm() const { return FFarm; }
     TCalendar* Cal() const { return FCal; }
     bool LongTerm() const { return FLongTerm; }
-    // The embedded initial state: miniature, compact, in pnlHost at the bottom, 150 high.
+    // The embedded initial state: miniature, compact, in pnlHost at the bottom. Its fields (the
+    // number, weight and condition with their spreads, the mating history, pregnant and
+    // lactating shares and once-a-day milking) stand one below the other and need 250 pixels.
     TFrameInitial& Frame() const { return *FFrame; }
-    static constexpr int FrameHeight = 150;
+    static constexpr int FrameHeight = 250;
     // Months the birth month has been moved by the arrows and not applied yet.
     int AgeDelta() const { return FAgeDelta; }
     // One second, disabled at creation; made by the program's timer factory.

@@ -503,9 +503,13 @@ void TFrameDairyMating::showMating() {
     group.ColHeader().ResetSpanInfo();
     group.Data().ResetSpanInfo();
     grid.Invalidate();
-    setPanelSize(MatingPanelWidth,
-                 MatingFieldsHeight + MatingBarHeight + grid.MinHeightWithoutScrolling());
+    FitPanelToTable();
     if (onContentChanged) onContentChanged();
+}
+
+void TFrameDairyMating::FitPanelToTable() {
+    setPanelSize(MatingPanelWidth, MatingFieldsHeight + MatingBarHeight +
+                                       FFairReportSubmission->MinHeightWithoutScrolling());
 }
 
 // ---- The year-round detail ----

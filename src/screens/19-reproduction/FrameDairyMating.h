@@ -122,6 +122,9 @@ public:
     void edtCalvingValidate(double date);
 
     void Refresh() override;
+    // The detail's panel as tall as the fields, the bar and the table need. The table's heights
+    // are known once its grid is on a screen: the widget calls this when it shows the model.
+    void FitPanelToTable();
 
     // The widget shows the model again after every refresh.
     std::function<void()> onContentChanged;

@@ -17,12 +17,6 @@
 #include "finance/StockFinancialParameter.h"
 #include "grid/ReportCell.h"
 #include "grid/cFairReport.h"
-#include "herd/Mob.h"
-#include "herd/StockData.h"
-#include "herd/StockPeriodList.h"
-#include "herd/StockPeriodListSet.h"
-#include "herd/StockPeriodSet.h"
-#include "herd/StockSubData.h"
 #include "screens/19-reproduction/FrameMilkPayments.h"
 #include "shell/FrameClassRegistry.h"
 #include "shell/FrameTitle.h"
@@ -73,15 +67,6 @@ void addDollars(TReportSeasonParameter& to, const TFinancialParameter& from) {
 
 void addKg(TReportSeasonParameter& to, const TFinancialParameter& kg) {
     to.FKg += kg.GetDollarsByShare(TSharePart::shTot);
-}
-
-TStockPeriodListSet* stockPeriodsOf(TUndoObject* selected, TPlan* plan) {
-    if (selected != nullptr && selected->Code() == TypeCode::Mob)
-        if (auto* mob = dynamic_cast<TMob*>(selected)) return &mob->StockPeriods();
-    if (selected != nullptr && selected->Code() == TypeCode::Enterprise)
-        if (auto* enterprise = dynamic_cast<TEnterprise*>(selected))
-            return &enterprise->StockPeriods();
-    return plan ? &plan->StockPeriods() : nullptr;
 }
 
 }  // namespace
@@ -164,8 +149,6 @@ void TFrameMilkBySeason::buildSeasons() {
 
 void TFrameMilkBySeason::fillSeasons() {
     if (FCal == nullptr) return;
-    if (TStockPeriodListSet* periods = stockPeriodsOf(SelObject(), FPlan))
-        FTotMS = periods->AllUnits().Display().Data().InclOffFarm().GrossMilkSolids().Total();
     FEnt = MilkPaymentsEnterprise(SelObject(), FPlan);
     if (FEnt == nullptr) return;
     const TMonthList& months = FCal->Display()->Months();
@@ -180,6 +163,12 @@ void TFrameMilkBySeason::fillSeasons() {
         TMilkPriceYear* price = prices ? prices->GetPrimarySeason(season.FYear * 100 + 6) : nullptr;
         season.FPriceFileName = price ? price->UsingLabel() : std::string();
         for (int j = 0; j < months.Count(); ++j) addMonth(season, months.GetMonth(j)->Code(), j);
+    }
+    // The milk solids of the total row are those the rows are paid on, so that the total is its
+    // rows' and the rate a payout per kg supplied; the solids produced include the calves' milk.
+    for (int s = 0; s < FSeasons.Count(); ++s) {
+        const TReportSeason& season = FSeasons.GetSeason(s);
+        FTotMS += season.FProtein.FKg + season.FFat.FKg;
     }
 }
 

@@ -373,8 +373,9 @@ void TFrameScheduleGroup::Refresh() {
     FIsLongTerm = m_longTerm->Down();
     FCanEdit = !Locked() && (!FFarm || FFarm->Exchange().CanEdit());
 
+    // The run start follows the display start when the user moves it (moveStart), never here:
+    // showing the page writes nothing into the farm.
     if (FPriceCal) {
-        FPriceCal->Run()->SetStart1Code(FPriceCal->Display()->Start1Code());
         m_dateCaption = " " + FPriceCal->Display()->Caption() + "  ";
     } else {
         m_dateCaption.clear();
@@ -536,6 +537,7 @@ void TFrameScheduleGroup::makeMainGridActive() {
 void TFrameScheduleGroup::moveStart(std::int32_t code) {
     if (!FPriceCal || code <= 0) return;
     FPriceCal->Display()->SetStart1Code(code);
+    FPriceCal->Run()->SetStart1Code(code);
     Refresh();
 }
 

@@ -66,7 +66,9 @@ ColostrumBalance colostrumBalance(TSuppPeriodSet* colostrum, TStockPeriodSet* st
         netSolids = net.Solids().Total();
     }
     values[7] = grossSolids;
-    values[8] = grossSolids - netSolids;
+    // The calves get milk solids only in whole milk; without it the two totals differ by their
+    // rounding alone.
+    values[8] = values[5] > 0.0f ? grossSolids - netSolids : 0.0f;
     values[9] = netSolids;
     return values;
 }

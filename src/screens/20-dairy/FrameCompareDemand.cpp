@@ -222,7 +222,7 @@ void TFrameCompareDemand::Refresh() {
     EnableOutputs(true, true);
     FData->SetTag(Tag1);
     FData->SetHousing(TIntakeHousing::ihField);
-    Title().SetCombined(true);
+    Title().SetCompare(true);
     RAdudIvaruv& grid = FairReport();
     grid.FootNote().SetRowCount(0);
 

@@ -285,19 +285,6 @@ void TFrameMonthlyReport::enableMemoButtons() {
     FBtnEdit.SetEnabled(memo != nullptr);
 }
 
-void TFrameMonthlyReport::clampMonths() {
-    TMonthRange& run = *FCal->Run();
-    if (run.Months().Count() == 0) return;
-    const std::int32_t last = run.Months().Last()->Code();
-    std::int32_t code1 = FData->Code1();
-    if (!run.GetMonthCodeInRange(code1)) code1 = FCal->Current1Code();
-    if (!run.GetMonthCodeInRange(code1)) code1 = run.Months().First()->Code();
-    std::int32_t code2 = FData->Code2();
-    if (code2 < code1 || code2 > last) code2 = code1;
-    if (code1 != FData->Code1()) FData->SetCode1(code1);
-    if (code2 != FData->Code2()) FData->SetCode2(code2);
-}
-
 void TFrameMonthlyReport::fillPickers() {
     m_monthEntries.clear();
     m_month1Index = -1;
@@ -306,8 +293,8 @@ void TFrameMonthlyReport::fillPickers() {
     for (int i = 0; i < months.Count(); ++i) {
         const TMonth& month = *months.GetMonth(i);
         m_monthEntries.push_back({month.ShortCaption(), month.Code()});
-        if (month.Code() == FData->Code1()) m_month1Index = i;
-        if (month.Code() == FData->Code2()) m_month2Index = i;
+        if (month.Code() == FData->FirstMonth()) m_month1Index = i;
+        if (month.Code() == FData->LastMonth()) m_month2Index = i;
     }
 }
 
@@ -330,15 +317,14 @@ void TFrameMonthlyReport::Refresh() {
     }
     m_dollarSign = FPlan->Context() != nullptr ? FPlan->Context()->DollarSign() : "$";
     enableMemoButtons();
-    clampMonths();
     const bool current = FData->IsCurrent();
     if (current) FData->Fill(*FPlan);
 
     Title().SetPageName(FData->Caption() + " Management Report");
-    Title().SetObjectName(FFarm != nullptr ? FFarm->Name() : std::string());
-    Title().DateRange = mmrMonthText(FData->Code1(), false);
-    if (FData->Code2() != FData->Code1())
-        Title().DateRange += " - " + mmrMonthText(FData->Code2(), false);
+    Title().SetObjectName(FFarm != nullptr ? FFarm->NamePlusScenario() : std::string());
+    Title().DateRange = mmrMonthText(FData->FirstMonth(), false);
+    if (FData->LastMonth() != FData->FirstMonth())
+        Title().DateRange += " - " + mmrMonthText(FData->LastMonth(), false);
     setHeaderCaption(current ? "Create New Report" : FData->Header2());
 
     m_isMonthsReadOnly = !current;
@@ -385,11 +371,11 @@ void TFrameMonthlyReport::cbxMonthChange() {
                    ? m_monthEntries[static_cast<std::size_t>(index)].Code
                    : code;
     };
-    FData->SetCode1(codeAt(m_month1Index, FData->Code1()));
-    FData->SetCode2(codeAt(m_month2Index, FData->Code2()));
+    FData->SetCode1(codeAt(m_month1Index, FData->FirstMonth()));
+    FData->SetCode2(codeAt(m_month2Index, FData->LastMonth()));
     if (FData->Code2() < FData->Code1()) FData->SetCode2(FData->Code1());
-    const std::int32_t code1 = FData->Code1();
-    const std::int32_t code2 = FData->Code2();
+    const std::int32_t code1 = FData->FirstMonth();
+    const std::int32_t code2 = FData->LastMonth();
     TMonthlyReportGeneral& general = FData->General();
     if (code1 == code2) {
         general.RenameKey("Months", "Month");

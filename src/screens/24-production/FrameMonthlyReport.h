@@ -150,7 +150,6 @@ protected:
 private:
     void setUpGrids();
     void enableMemoButtons();
-    void clampMonths();
     void fillPickers();
     // The general grid's rows follow the memos' lines.
     void generalLinesChanged();

@@ -95,7 +95,7 @@ void MonthlyReportThirdsHeaderCell(const TMonthlyReport& report, const std::stri
         Cell.ColWidth = MmrCaptionWeight;
         Cell.SetText(caption);
     } else {
-        Cell.SetText(MonthlyReportThirdCaption(report.Code1(), Cell.Col));
+        Cell.SetText(MonthlyReportThirdCaption(report.FirstMonth(), Cell.Col));
     }
     if (Cell.Col == 3) Cell.Frame.Right.Shadow();
 }

@@ -59,14 +59,16 @@ std::string dsmWithoutControls(std::string text) {
     return text;
 }
 
-// The grid's text file doubles a double quote inside a quoted field; the outside reader of the
-// export files takes the field as typed, so the doubling is undone.
+// The grid's text file doubles a double quote inside a quoted field and keeps its commas; the
+// outside reader of the export files takes a field as typed and splits lines at every comma, so
+// the doubling is undone and a quoted field's commas are dropped, as the files have always had.
 std::string dsmRawQuotes(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     bool isQuoted = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
+        if (isQuoted && c == ',') continue;
         out += c;
         if (c != '"') continue;
         if (!isQuoted) {

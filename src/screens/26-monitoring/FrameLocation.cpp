@@ -163,7 +163,7 @@ void TFrameLocation::Refresh() {
     else
         FLocationData->Clear();
     EnableOutputs(true, true);
-    m_isContentVisible = FMob && FCal && FMob->Ownership() == TOwnership::osNormal;
+    m_isContentVisible = FMob && FCal;
     if (!m_isContentVisible) {
         FColCount = 0;
         FairReport().GetGroups(0).Total().SetColCount(1);
@@ -276,6 +276,7 @@ void TFrameLocation::buildPlot() {
                     subMonths.GetWidthByDay(months.GetMonth(i)->StartDateInt() - start));
         }
 
+    if (!RelocationShown()) return;
     const bool isAutoReturn = FMob->AutoReturn();
     for (int i = 0; i < model.Count(); ++i) {
         const TLocationPeriod& step = *model.GetPeriod(i);
@@ -397,7 +398,7 @@ void TFrameLocation::DrawPlotCell(TReportCellDraw& cell) {
 // ---- Drags ----
 
 void TFrameLocation::DragStart() {
-    if (m_drag || !FMob || !FFarm || !m_isContentVisible || Locked()) return;
+    if (m_drag || !FMob || !FFarm || !m_isContentVisible || !Relocatable()) return;
     TUndoObject* root = FFarm->GetAncestor<TFarmData>();
     (root != nullptr ? root : static_cast<TUndoObject*>(FFarm))->SaveSnapshot();
     FMob->SaveBWGs();
@@ -503,7 +504,7 @@ void TFrameLocation::GetTotalCell(TReportCell& cell) {
             case LocationOffFarmRow:
                 cell.Color = clWhite;
                 if (Locked()) break;
-                cell.SetState(TCellState::csEditable);
+                if (Relocatable()) cell.SetState(TCellState::csEditable);
                 if (period) cell.SetAsInteger(period->NumOffFarm());
                 break;
             case LocationOnFarmRow:
@@ -546,7 +547,7 @@ void TFrameLocation::TotalClick(int row, int col) {
 }
 
 void TFrameLocation::TotalAfterEdit(TReportCellEdit& cell) {
-    if (cell.Row != LocationOffFarmRow || !FMob || Locked()) return;
+    if (cell.Row != LocationOffFarmRow || !FMob || !Relocatable()) return;
     const TMonth* month = subMonth(cell.Col);
     if (!month) return;
     if (OnMakeActive) OnMakeActive();
@@ -574,8 +575,16 @@ void TFrameLocation::Splitter1Moved(int height) {
     VerdanePersist().SavePanel(panel, LocationPanelLayout);
 }
 
+bool TFrameLocation::RelocationShown() const {
+    return FMob != nullptr && FMob->Ownership() == TOwnership::osNormal;
+}
+
+bool TFrameLocation::Relocatable() const {
+    return RelocationShown() && !Locked();
+}
+
 void TFrameLocation::edtAutoReturnClick(bool checked) {
-    if (!FMob || Locked()) return;
+    if (!FMob || !Relocatable()) return;
     m_isAutoReturnChecked = checked;
     FMob->SetAutoReturn(checked);
     FLocationData->DeleteDeadEvents();
@@ -583,7 +592,7 @@ void TFrameLocation::edtAutoReturnClick(bool checked) {
 }
 
 void TFrameLocation::btnDetailClick() {
-    if (!FMob || Locked() || !OnShowAutoReturn) return;
+    if (!FMob || !Relocatable() || !OnShowAutoReturn) return;
     std::int32_t days1 = FMob->AutoReturnDays1();
     std::int32_t days2 = FMob->AutoReturnDays2();
     if (!OnShowAutoReturn(days1, days2)) return;

@@ -82,9 +82,18 @@ public:
     float MarginWidth() const { return FMarginWidth; }
 
     // ---- Panels and tool bar ----
-    // The grid, the events pane, the splitter and the plot show (a mob of normal ownership).
+    // The grid and the plot show, for every mob.
     bool ContentVisible() const { return m_isContentVisible; }
-    bool pnlEventsVisible() const { return m_isContentVisible && !Miniature(); }
+    // Relocations place the mob's animals: a mob of normal ownership on a page that is not
+    // locked. A grazed mob's ownership places them, so its page shows where they are and takes
+    // no drag, no typed off-farm number and no return option.
+    bool Relocatable() const;
+    // The relocation events, the return option and the drag hint: for a mob of normal
+    // ownership.
+    bool RelocationShown() const;
+    bool pnlEventsVisible() const {
+        return m_isContentVisible && RelocationShown() && !Miniature();
+    }
     int pnlEventsHeight() const { return m_eventsHeight; }
     // The user dragged the splitter: the events pane's height is kept under "Location".
     void Splitter1Moved(int height);

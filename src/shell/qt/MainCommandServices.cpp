@@ -23,6 +23,10 @@ void MainCommandServices::OpenURL(const std::string& address) {
     QDesktopServices::openUrl(url);
 }
 
+void MainCommandServices::OpenDocument(const std::string& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
 void MainCommandServices::ShowAboutBox() {
     TfrmAbout2 about(&m_window);
     about.exec();

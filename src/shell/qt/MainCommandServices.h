@@ -16,6 +16,7 @@ public:
     explicit MainCommandServices(QWidget& window);
 
     void OpenURL(const std::string& address) override;
+    void OpenDocument(const std::string& path) override;
     void ShowAboutBox() override;
     void ShowPrintPreview() override;
     void ProcessMessages() override;

@@ -4,6 +4,7 @@
 #include "controls/PanelButtonWidget.h"
 #include "controls/PanelWidget.h"
 #include "controls/SmallPanelWidgets.h"
+#include "controls/model/CustomPanel.h"
 #include "controls/model/PanelButton.h"
 #include "controls/model/PanelFrame.h"
 
@@ -63,6 +64,17 @@ PanelButtonWidget* AddToolButton(PanelFrameWidget& frame, TPanelButton& model,
     PanelButtonWidget* button = MakeToolButton(&frame, model, look);
     frame.addChild(button);
     return button;
+}
+
+PanelWidget* AddToolFieldPanel(PanelFrameWidget& frame, int width) {
+    auto* panel = new PanelWidget(&frame);
+    TCustomPanel& face = panel->Panel();
+    face.SetAlign(PanelAlign::Left);
+    face.SetBevelOuter(TPanelBevel::bvNone);
+    face.SetBevelInner(TPanelBevel::bvNone);
+    face.SetWidth(width);
+    frame.addChild(panel);
+    return panel;
 }
 
 }  // namespace verdane

@@ -67,5 +67,8 @@ PanelButtonWidget* MakeToolButton(QWidget* parent, TPanelButton& model, const To
 PanelButtonWidget* AddToolButton(PanelFrameWidget& frame, const ToolButtonLook& look);
 PanelButtonWidget* AddToolButton(PanelFrameWidget& frame, TPanelButton& model,
                                  const ToolButtonLook& look);
+// A panel of that width at the frame's left, after what it holds, for a field of the tool bar:
+// the frame, which sizes itself to its aligned children, keeps room for it.
+PanelWidget* AddToolFieldPanel(PanelFrameWidget& frame, int width);
 
 }  // namespace verdane

@@ -8,6 +8,8 @@
 #include "farm/FarmData.h"
 #include "indicators/DSMInfo.h"
 #include "pasture/PastureSettings.h"
+#include "platform/clock/Clock.h"
+#include "platform/rtl/DateTime.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +65,22 @@ TEST_F(DSMConfirm, TheSeasonAndMonthComeFromTheCurrentMonthElseTheRunStart) {
         EXPECT_EQ(dialog.edtFarmCode, "F7");
         EXPECT_EQ(dialog.edtSeason, c.season);
         EXPECT_EQ(dialog.edtMonth, c.month);
+    }
+}
+
+// The settings made on a day and the dialog on that day's month name one season, whatever the
+// month: a file named from either carries the same season.
+TEST_F(DSMConfirm, TheSettingsAndTheDialogNameOneSeasonForEveryMonth) {
+    for (int month = 1; month <= 12; ++month) {
+        const std::int32_t code = (month >= 6 ? 2020 : 2021) * 100 + month;
+        SCOPED_TRACE(code);
+        const ClockOverride clock(EncodeDate(code / 100, month, 15));
+        const TDSMInfo made(nullptr);
+        TFarm& farm = system2(2020, code);
+        TfrmDSMConfirm dialog;
+        dialog.SetFarm(&farm);
+        EXPECT_EQ(made.Season(), dialog.edtSeason);
+        EXPECT_EQ(made.Season(), "2021");
     }
 }
 

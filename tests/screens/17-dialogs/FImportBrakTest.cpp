@@ -20,6 +20,8 @@
 #include "farm/Plan.h"
 #include "finance/ContractList.h"
 #include "finance/ContractLists.h"
+#include "finance/MilkContract.h"
+#include "finance/MilkContractList.h"
 #include "finance/TaxYearList.h"
 #include "herd/EventList.h"
 #include "herd/Mob.h"
@@ -367,6 +369,84 @@ TEST_F(FarmImport, AnEnterpriseComesWithItsMobsFeedLinesAndEventsInTheFarmsRun) 
     EXPECT_GT(lines, 0);
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(blockAreaCaptions.empty()) << "no block came";
+}
+
+// The source's links are to objects that stand elsewhere in the current farm's lists (or not
+// at all): the copy links to the current farm's object of that identity, else of that name and
+// content, else to a copy brought along.
+TEST_F(FarmImport, AnImportedEnterprisesLinksFollowTheirObjectsNotTheirPositions) {
+    const std::string file = saveFarm("Linked", 3, [](TFarm& source) {
+        TFeed& barley = *source.Feeds().AddFeed("Barley grain", TFeedClass::fcBought, "tonnes",
+                                                1000, 86, 12, 90, 80, 20, 0, 300, 0, 0, 0, 1);
+        source.Feeds().SortByFeedClass();
+        TMilkContract& exported = *source.MilkContracts().AddSimpleContract();
+        exported.SetName("Export milk");
+        TContractList& grazing = source.Contracts().ByMonth();
+        grazing.AddItem()->SetName("Runoff A");
+        TContract& runoff = *grazing.AddItem();
+        runoff.SetName("Runoff B");
+        auto& prices = *static_cast<TPrice*>(source.Schedules().AddItem());
+        prices.SetName("Own prices");
+        TEnterprise& dairy = *source.Plan()->Enterprises().GetEnterprise(0);
+        dairy.SetMilkContract(&exported);
+        dairy.SetSchedule(&prices);
+        TMob& cows = *dairy.Mobs().GetMob(0);
+        cows.SetContractOff(&runoff);
+        auto& intake = dynamic_cast<TDairy&>(cows).Intake();
+        intake.Feeds().FindOrCreateByType(&barley)->Lact().SetDMRemoved(202009, 0, 2.0f);
+    });
+    ASSERT_EQ(farm.MilkContracts().FindByName("Export milk"), nullptr);
+    ASSERT_EQ(farm.Contracts().FindByName("Runoff B"), nullptr);
+    const auto form = open(file);
+    importItems(*form, {indexOf(*form, 'E', "Dairy")});
+    TEnterprise& copy = *enterprises().GetEnterprise(1);
+    ASSERT_NE(copy.MilkContract(), nullptr);
+    EXPECT_EQ(copy.MilkContract()->Name(), "Export milk");
+    EXPECT_EQ(copy.MilkContract()->GetAncestor<TFarm>(), &farm);
+    ASSERT_NE(copy.Schedule(), nullptr);
+    EXPECT_EQ(static_cast<TStoreObject*>(copy.Schedule())->Name(), "Own prices");
+    EXPECT_EQ(copy.Schedule()->GetAncestor<TFarm>(), &farm);
+    TMob& cows = *copy.Mobs().GetMob(0);
+    ASSERT_NE(cows.ContractOff(), nullptr);
+    EXPECT_EQ(cows.ContractOff()->Name(), "Runoff B");
+    EXPECT_EQ(cows.ContractOff()->GetAncestor<TFarm>(), &farm);
+    TDairyFeedList& lines = dynamic_cast<TDairy&>(cows).Intake().Feeds();
+    bool fedBarley = false;
+    for (int i = 0; i < lines.Count(); ++i)
+        if (TFeed* feed = lines.GetFeed(i)->Feed(); feed && feed->Name() == "Barley grain") {
+            fedBarley = lines.GetFeed(i)->Lact().GetDMRemoved(202009, 0) == 2.0f;
+            EXPECT_EQ(feed->GetAncestor<TFarm>(), &farm);
+        }
+    EXPECT_TRUE(fedBarley);
+    // The farm's own enterprise keeps its links, and a second import brings nothing twice.
+    TEnterprise& own = *enterprises().GetEnterprise(0);
+    EXPECT_NE(own.MilkContract(), copy.MilkContract());
+    const int milkContracts = farm.MilkContracts().Count();
+    const int grazingContracts = farm.Contracts().ByMonth().Count();
+    const int priceSets = farm.Schedules().Count();
+    const auto again = open(file);
+    importItems(*again, {indexOf(*again, 'E', "Dairy")});
+    EXPECT_EQ(farm.MilkContracts().Count(), milkContracts);
+    EXPECT_EQ(farm.Contracts().ByMonth().Count(), grazingContracts);
+    EXPECT_EQ(farm.Schedules().Count(), priceSets);
+    EXPECT_EQ(enterprises().GetEnterprise(2)->MilkContract(), copy.MilkContract());
+}
+
+// An enterprise imported with the contract it links to brings the contract once.
+TEST_F(FarmImport, AContractImportedWithItsEnterpriseComesOnce) {
+    const std::string file = saveFarm("Linked", 3, [](TFarm& source) {
+        TMilkContract& exported = *source.MilkContracts().AddSimpleContract();
+        exported.SetName("Export milk");
+        source.Plan()->Enterprises().GetEnterprise(0)->SetMilkContract(&exported);
+    });
+    const auto form = open(file);
+    importItems(*form, {indexOf(*form, 'E', "Dairy"), indexOf(*form, '=', "Export milk")});
+    int copies = 0;
+    for (int i = 0; i < farm.MilkContracts().Count(); ++i)
+        if (farm.MilkContracts().GetContract(i)->Name().starts_with("Export milk")) ++copies;
+    EXPECT_EQ(copies, 1);
+    ASSERT_NE(enterprises().GetEnterprise(1)->MilkContract(), nullptr);
+    EXPECT_EQ(enterprises().GetEnterprise(1)->MilkContract()->Name(), "Export milk");
 }
 
 TEST_F(FarmImport, AnotherStartMonthIsToldOnlyWhenAnEnterpriseCame) {

@@ -30,6 +30,11 @@
 namespace verdane::test {
 namespace {
 
+// The month code of season month i of 2020-21, June first.
+std::int32_t seasonMonth(int i) {
+    return i < 7 ? 202006 + i : 202101 + i - 7;
+}
+
 template <class TTool>
 class ScriptedLandTool final : public TTool {
 public:
@@ -194,6 +199,69 @@ TEST_F(LandToolsOnSystem2, PastureGrowthLeavesOneEntryAndOneUndoRestoresTheGrowt
     UndoLog().Undo(backTo);
     EXPECT_FLOAT_EQ(block.PGRDaily().GetTotalBetween(display.StartDateInt(), display.EndDateInt()),
                     total);
+}
+
+// A block left unticked keeps what an earlier run of the tool gave it, though its event is still
+// marked as made by the tool: only the ticked blocks' new events are lowered.
+TEST_F(LandToolsOnSystem2, AddNitrogenLowersTheRatesOfTheTickedBlocksOnly) {
+    // A little short of feed: one application is more than enough.
+    TEnterpriseList& enterprises = plan().Enterprises();
+    for (int i = 0; i < enterprises.MobCount(); ++i)
+        if (enterprises.GetMob(i)->Name() == "Cows") enterprises.GetMob(i)->Events().Scale(1.1f);
+    TPastoralBlockList& blocks = plan().Blocks().PastoralList();
+    auto& runoff = *static_cast<TPastoralBlock*>(blocks.AddItem());
+    runoff.SetName("Runoff");
+    runoff.SetPastureType(blocks.GetBlock(0)->PastureType());
+    runoff.SetArea(1.0f);
+    runoff.PGRDaily().Assign(blocks.GetBlock(0)->PGRDaily());
+    blocks.SetInitialCover(2300.0f);
+    TNitrogen& earlier = runoff.Nitrogen().FindOrCreateNitrogen(202008);
+    earlier.SetDays(60);
+    earlier.SetArea(1.0f);
+    earlier.SetRate(30.0f);
+    UndoLog().Clear();
+    ASSERT_TRUE(earlier.AutoCreated());
+    ASSERT_FALSE(displayFeasible());
+    bool lowered = false;
+    ScriptedNitrogen form;
+    form.Script = [&](ScriptedNitrogen& f) {
+        for (TModifyListRow& row : f.ListView1) row.Checked = row.Caption != "Runoff";
+        f.ItemIndex = 0;
+        f.ListView1Click();
+        f.btnGoClick();
+        TNitrogenList& list = blocks.GetBlock(0)->Nitrogen();
+        for (int i = 0; i < list.Count(); ++i)
+            if (list.GetNitrogen(i)->AutoCreated() && list.GetNitrogen(i)->Rate() < 45.0f)
+                lowered = true;
+        f.btnOKClick();
+    };
+    run(form);
+    EXPECT_TRUE(lowered) << "the ticked block's new events were lowered";
+    EXPECT_FLOAT_EQ(earlier.Rate(), 30.0f);
+}
+
+// Lowering the growth of a feasible System 2 keeps each block's seasonal curve: every month is
+// lowered by one factor, so October still grows more than three times June.
+TEST_F(LandToolsOnSystem2, ReducingPastureGrowthKeepsTheSeasonalCurve) {
+    ASSERT_TRUE(displayFeasible());
+    TPastoralBlock& block = *plan().Blocks().Pastoral().GetBlock(0);
+    TDailySingle& growth = block.PGRDaily();
+    std::vector<float> before;
+    for (int i = 0; i < 12; ++i) before.push_back(growth.GetDailyByMonth(seasonMonth(i), 0));
+    ScriptedPGR form;
+    form.Script = [&](ScriptedPGR& f) {
+        f.btnGoClick();
+        f.btnOKClick();
+    };
+    run(form);
+    ASSERT_EQ(UndoLog().LastRatifiedElement(), "Reduce Pasture Growth");
+    const float factor = growth.GetDailyByMonth(202010, 0) / before[4];
+    EXPECT_LT(factor, 1.0f) << "the growth was lowered";
+    EXPECT_GT(factor, 0.0f);
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(seasonMonth(i));
+        EXPECT_NEAR(growth.GetDailyByMonth(seasonMonth(i), 0), before[i] * factor, 0.01f);
+    }
 }
 
 }  // namespace

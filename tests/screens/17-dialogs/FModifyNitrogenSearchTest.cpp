@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -62,11 +63,12 @@ public:
         ScriptedEvent& event = Now[{block, code}];
         event = {45.0f, response, true};
     }
-    void ScaleAutoCreated(float factor) override {
+    void ScaleAutoCreated(const std::vector<int>& blocks, float factor) override {
         if (ThrowOnScale) throw std::runtime_error("scale");
         Factors.push_back(factor);
         for (auto& [key, event] : Now)
-            if (event.AutoCreated) event.Rate *= factor;
+            if (event.AutoCreated && std::count(blocks.begin(), blocks.end(), key.first) > 0)
+                event.Rate *= factor;
     }
     void SortByDate() override { ++Sorts; }
 
@@ -173,21 +175,28 @@ TEST(ModifyNitrogenSearch, TheFirstTryThatMeetsTheRangeIsKeptAndItsRateBisected)
     EXPECT_TRUE(made.AutoCreated);
     EXPECT_FLOAT_EQ(made.Response, 10.0f);
     EXPECT_FLOAT_EQ(plan.Now.at({0, 202007}).Rate, 30.0f);
-    EXPECT_FLOAT_EQ(plan.Now.at({1, 202007}).Rate, 30.0f * best);
+    // The unselected block keeps what an earlier run gave it.
+    EXPECT_FLOAT_EQ(plan.Now.at({1, 202007}).Rate, 30.0f);
     EXPECT_EQ(plan.Sorts, 1);
 }
 
-TEST(ModifyNitrogenSearch, AFeasibleRangeOnlyBisectsAndAThrowStillSorts) {
+// A range feasible at the start gets no nitrogen and keeps every rate, earlier runs' events
+// still marked auto-created included; the events are sorted all the same, also after a throw.
+TEST(ModifyNitrogenSearch, AFeasibleRangeOnlySortsAndAThrowStillSorts) {
     ScriptedNitrogenPlan plan;
+    plan.Now[{0, 202007}] = {30.0f, 5.0f, true};
     ModifyNitrogenSearch(plan, displayFrom(202006, false, {0}));
     EXPECT_TRUE(plan.Tries.empty());
-    // Always met: mid halves down until hi - lo < 0.005, that is eight trials.
-    EXPECT_EQ(plan.Factors.size(), 9U);
-    EXPECT_FLOAT_EQ(plan.Factors.back(), 1.0f / 256.0f);
+    EXPECT_TRUE(plan.Factors.empty());
+    EXPECT_FLOAT_EQ(plan.Now.at({0, 202007}).Rate, 30.0f);
     EXPECT_EQ(plan.Sorts, 1);
 
     ScriptedNitrogenPlan throwing;
     throwing.ThrowOnScale = true;
+    throwing.Display = [](const ScriptedNitrogenPlan::State& s) { return !s.empty(); };
+    throwing.Month = [](std::int32_t code, const ScriptedNitrogenPlan::State& s) {
+        return code != 202102 || !s.empty();
+    };
     EXPECT_THROW(ModifyNitrogenSearch(throwing, displayFrom(202006, false, {0})),
                  std::runtime_error);
     EXPECT_EQ(throwing.Sorts, 1);

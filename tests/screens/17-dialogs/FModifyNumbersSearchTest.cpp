@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -66,39 +67,45 @@ struct NumbersCase {
     int doublings;
     std::int64_t lowest;  // the kept head count lies in [lowest, capacity]
     bool bisected;
+    TModifyNumbersOutcome outcome;
 };
 
+// A search that finds no answer puts the numbers back as they were: no stock at all, or two
+// million times the stock, is no target a user can act on.
 TEST(ModifyNumbersSearch, DoublesUntilTheRangeFailsThenBisectsFromOneHalf) {
+    using enum TModifyNumbersOutcome;
     const NumbersCase cases[] = {
-        {"raise, fails at the fourth doubling", true, 100, 1040, 4, 1040 - 8, true},
-        {"raise, feasible to the last doubling", true, 1, 1 << 22, 21, 1 << 21, false},
-        {"lower to a third", false, 900, 300, 0, 300 - 5, true},
-        {"lower, nothing is feasible", false, 900, -1, 0, 0, true},
+        {"raise, fails at the fourth doubling", true, 100, 1040, 4, 1040 - 8, true, Met},
+        {"raise, feasible to the last doubling", true, 1, 1 << 22, 21, 1, false, NoLimit},
+        {"lower to a third", false, 900, 300, 0, 300 - 5, true, Met},
+        {"lower, nothing is feasible", false, 900, -1, 0, 900, true, NoFeasibleNumbers},
     };
     for (const NumbersCase& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedNumbersPlan plan;
         plan.Heads = {c.heads};
         plan.Capacity = c.capacity;
-        ModifyNumbersSearch(plan, {c.raise, {0}, {}});
+        EXPECT_EQ(ModifyNumbersSearch(plan, {c.raise, {0}, {}}), c.outcome);
         EXPECT_EQ(doublings(plan.Factors), c.doublings);
         const std::vector<float> trials(plan.Factors.begin() + c.doublings, plan.Factors.end());
+        const bool met = c.outcome == Met;
         if (!c.bisected) {
             EXPECT_TRUE(trials.empty());
         } else {
-            // The trials, each undone, then the kept factor.
+            // The trials, each undone, then the kept factor when one was found; without one,
+            // a last undo back to the start.
             ASSERT_GE(trials.size(), 2u);
             EXPECT_EQ(trials.front(), 0.5f);
-            EXPECT_LE(trials.size() - 1, 21u);
-            EXPECT_EQ(plan.Undos, static_cast<int>(trials.size() - 1));
+            EXPECT_LE(trials.size() - (met ? 1 : 0), 21u);
+            EXPECT_EQ(plan.Undos, static_cast<int>(met ? trials.size() - 1 : trials.size() + 1));
         }
-        if (c.capacity >= 0) {
+        if (met) {
             EXPECT_LE(plan.Heads[0], c.capacity);
             EXPECT_GE(plan.Heads[0], c.lowest);
+            EXPECT_EQ(ModifyNumbersUnmetText(c.outcome), "");
         } else {
-            // No factor was feasible: the stock is scaled away.
-            EXPECT_EQ(trials.back(), 0.0f);
-            EXPECT_EQ(plan.Heads[0], 0);
+            EXPECT_EQ(plan.Heads[0], c.heads) << "left as it was";
+            EXPECT_NE(ModifyNumbersUnmetText(c.outcome).find("cannot be met"), std::string::npos);
         }
     }
 }
@@ -127,12 +134,13 @@ TEST(ModifyNumbersSearch, ADoublingThatWouldPassTheLargest32BitNumberIsNotMade) 
                               for (const std::int64_t n : plan.Heads)
                                   largestSeen = std::max(largestSeen, n);
                           }};
-    ModifyNumbersSearch(plan, run);
+    // Feasible up to the largest number: there is no limit to find, and nothing changes.
+    EXPECT_EQ(ModifyNumbersSearch(plan, run), TModifyNumbersOutcome::NoLimit);
     EXPECT_EQ(doublings(plan.Factors), 20);
     EXPECT_EQ(plan.Factors.size(), 20u);
-    EXPECT_EQ(plan.Heads[0], 1500LL << 20);
-    EXPECT_EQ(plan.Heads[1], 10LL << 20);
+    EXPECT_EQ(largestSeen, 1500LL << 20);
     EXPECT_LE(largestSeen, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(plan.Heads, (std::vector<std::int64_t>{1500, 10}));
 }
 
 TEST(ModifyNumbersSearch, ScalesOnlyTheTickedEnterprises) {

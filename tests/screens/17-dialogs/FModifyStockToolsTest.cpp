@@ -2,13 +2,17 @@
 // window and run without a thread.
 #include "../../farm/FarmTestSupport.h"
 #include "Common/Calendar.h"
+#include "Common/UndoDaily.h"
 #include "Common/UndoLog.h"
 #include "console/UGenerator.h"
+#include "farm/Blocks.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/General.h"
+#include "farm/PastoralBlock.h"
+#include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
 #include "herd/Death.h"
 #include "herd/DisposeEvent.h"
@@ -325,6 +329,31 @@ TEST_F(ModifyStockToolsOnSystem2, TheNumbersToolScalesTheDairyMobsOfALongTermFar
     UndoLog().Undo(backTo);
     EXPECT_EQ(numbers(), before);
     EXPECT_TRUE(storedJSON() == storedAtOpen) << "the stored form differs";
+}
+
+// A farm that starts bare and grows no pasture is short of feed whatever its stock: the tool
+// says the target cannot be met and offers no farm without stock as the answer.
+TEST_F(ModifyStockToolsOnSystem2, NoFeasibleNumbersAreToldAndTheNumbersStay) {
+    TPastoralBlock& block = *plan().Blocks().Pastoral().GetBlock(0);
+    const TMonthList& months = plan().Cal()->Run()->Months();
+    for (int i = 0; i < months.Count(); ++i)
+        block.PGRDaily().SetDailyByMonth(months.GetMonth(i)->Code(), 0, 0.0f);
+    plan().Blocks().PastoralList().SetInitialCover(0.0f);
+    UndoLog().Clear();
+    ASSERT_FALSE(plan().ModelPeriods().AllUnits().Display().Feasible());
+    const std::int32_t opening = cows()->Events().Initial().Number();
+    std::string help;
+    ScriptedNumbers form;
+    form.Script = [&](ScriptedNumbers& f) {
+        tickOnlyAndGo(f, cows()->Enterprise()->Name());
+        help = f.LabelHelp;
+        EXPECT_EQ(cows()->Events().Initial().Number(), opening);
+        f.btnOKClick();
+    };
+    run(form);
+    EXPECT_EQ(help, ModifyNumbersUnmetText(TModifyNumbersOutcome::NoFeasibleNumbers) +
+                        " Click OK or Cancel to close.");
+    EXPECT_EQ(cows()->Events().Initial().Number(), opening);
 }
 
 }  // namespace

@@ -531,7 +531,9 @@ TEST_F(MobPropertiesTest, TheInitialStateIsTheOpeningPurchaseOrTheDisplaysFirstO
     EXPECT_TRUE(page.Frame().HideMeans);
     EXPECT_TRUE(page.Frame().HalfHeight);
     EXPECT_TRUE(page.Frame().Miniature());
-    EXPECT_EQ(page.pnlHost().Bounds.Height(), 150);
+    EXPECT_EQ(page.pnlHost().Bounds.Height(), TFrameMobProperties::FrameHeight);
+    EXPECT_EQ(page.Frame().PanelBackHeight() + TFrameEventProperties::PanelBackTop,
+              TFrameMobProperties::FrameHeight);
 
     // A display range from September: the month's opening state of the run.
     TMonthRange& display = *m_farm.FarmCal()->Display();

@@ -176,7 +176,15 @@ TEST_F(MilkBySeasonPage, EachSeasonSumsTheMonthsThatPayForItsMilk) {
     EXPECT_EQ(cellText(total, 0, 0), "Total");
     EXPECT_EQ(cellText(total, 2, 0), "Milk Solids");
     EXPECT_EQ(cellText(total, 2, 1), "Jun 19-May 20");
-    EXPECT_GT(view.TotMS(), 0.0f);
+    // The milk solids total is its rows': the protein and fat paid on, not the solids produced
+    // (the calves drink some).
+    double paidKg = 0.0;
+    for (int s = 0; s < view.Seasons().Count(); ++s)
+        paidKg += static_cast<double>(view.Seasons().GetSeason(s).FProtein.FKg) +
+                  view.Seasons().GetSeason(s).FFat.FKg;
+    EXPECT_GT(paidKg, 0.0);
+    EXPECT_NEAR(view.TotMS(), paidKg, 1e-5 * paidKg);
+    EXPECT_NEAR(askCell(total, 3, 0)->AsFloat(), paidKg, 0.5 + 1e-5 * paidKg);
     EXPECT_NEAR(askCell(total, 4, 0)->AsFloat(), view.Seasons().Total() * 100.0f / view.TotMS(),
                 0.01);
     EXPECT_EQ(askCell(total, 5, 0)->AsFloat(), std::round(view.Seasons().Total()));

@@ -152,6 +152,21 @@ TEST_F(DairyScheduleEditor, NavigationMovesThePriceCalendarAndLeavesTheFarmsAlon
     EXPECT_EQ(displayStart(), 202012);
 }
 
+// Showing and refreshing the editor is no edit: the price calendar keeps a run start apart from
+// its display start, the farm stays saved and the page's undo entry stays empty.
+TEST_F(DairyScheduleEditor, ShowingTheEditorWritesNothingIntoTheFarm) {
+    TPrice& price = userSet();
+    price.PriceCal().Run()->SetStart1Code(201906);
+    ASSERT_NE(price.PriceCal().Display()->Start1Code(), 201906);
+    m_farm.SetSaved(true);
+    UndoLog().Add("", "Schedules", "");
+    open(price);
+    editor.Refresh();
+    EXPECT_EQ(price.PriceCal().Run()->Start1Code(), 201906);
+    EXPECT_TRUE(m_farm.Saved());
+    EXPECT_EQ(UndoLog().RatifiedCount(), 0);
+}
+
 TEST_F(DairyScheduleEditor, TheFindItemsNeedStoredMonths) {
     open(userSet());
     group().DropBefore(999912, true, false);

@@ -83,7 +83,11 @@ TEST_F(ColostrumReportPage, EachRowBalancesWhatTheHerdMakesAgainstWhatTheCalvesG
             plan().StockPeriods().AllUnits().GetMonthByCode(month.Code(), 0)->Data().OnFarm();
         TMonthMilk& net =
             plan().MilkPeriods().GetMonthByCode(month.Code(), 0)->Data().ModelNetMilk();
-        const float fedSolids = stock.GrossMilkSolids().Total() - net.Solids().Total();
+        // Milk solids go to the calves only in whole milk; without it the gross and net totals
+        // differ by rounding alone, and the cell is blank.
+        const float fedSolids = supp.BoughtInclAuto() > 0.0f
+                                    ? stock.GrossMilkSolids().Total() - net.Solids().Total()
+                                    : 0.0f;
         const std::array<float, 10> expected = {0,
                                                 supp.Produced(),
                                                 supp.Consumed() - supp.BoughtInclAuto(),

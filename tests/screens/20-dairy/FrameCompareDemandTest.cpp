@@ -75,6 +75,9 @@ TEST_F(CompareDemand, TwoAlignedFarmsGiveTheirColumnsAndTheDifference) {
     TFarm& second = *m_root.Farms().GetFarm(1);
     show();
     EXPECT_EQ(m_view.Title().PageName(), "Demand");
+    // A comparison of the farms, as the other pages under Compare Reports are titled.
+    EXPECT_EQ(m_view.Title().PageCaption().rfind("Compare Demand", 0), 0u)
+        << m_view.Title().PageCaption();
     EXPECT_EQ(m_view.HelpPage(), "comparedemand");
     EXPECT_EQ(m_view.Title().UID, 221u);
     ASSERT_EQ(m_view.Items().Count(), 3);

@@ -12,6 +12,7 @@
 #include "finance/ProfitLoss.h"
 #include "land/LandData.h"
 #include "land/LandPeriodListSet.h"
+#include "screens/23-financial/FrameGrossMargin.h"
 #include "shell/FrameTitle.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,20 @@ TEST_F(ProfitLossOnSystem2, ValueColumnsAreTheStatementOverItsDivisors) {
     EXPECT_EQ(screen.Title().PageName(), "Forecast Profit and Loss");
     EXPECT_EQ(screen.Title().HelpPage(), "profitloss");
     EXPECT_EQ(screen.Title().UID, 348u);
+}
+
+// Table-only statements offer no Plot button that would do nothing.
+TEST_F(ProfitLossOnSystem2, TableOnlyStatementsShowNoPlotAndTableButtons) {
+    TFrameProfitLoss profitLoss;
+    profitLoss.SetSelObject(&plan());
+    TFrameGrossMargin grossMargin;
+    grossMargin.SetSelObject(&plan());
+    for (TFrameReport* screen :
+         {static_cast<TFrameReport*>(&profitLoss), static_cast<TFrameReport*>(&grossMargin)}) {
+        SCOPED_TRACE(screen->Title().PageName());
+        ASSERT_EQ(screen->FairReport().GroupCount(), 1);
+        EXPECT_FALSE(screen->SubToolBarVisible());
+    }
 }
 
 TEST_F(ProfitLossOnSystem2, TheProfitLineIsOneDoubleHeightLineWithTheBottomShadow) {

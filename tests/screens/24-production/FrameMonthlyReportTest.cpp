@@ -5,11 +5,13 @@
 
 #include "../23-financial/StatementScreenTestSupport.h"
 #include "Common/Calendar.h"
+#include "Common/MonthCode.h"
 #include "Common/UndoList.h"
 #include "Common/UndoLog.h"
 #include "grid/PrintQueue.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/folders/LoginName.h"
+#include "platform/rtl/FormatDateTime.h"
 #include "reports/MonthlyReport.h"
 #include "reports/MonthlyReportData.h"
 #include "reports/MonthlyReportEvents.h"
@@ -150,9 +152,11 @@ TEST(MonthlyReportThirdCaption, NamesTheThirdsOfEachMonth) {
 }
 
 TEST_F(MonthlyReportScreen, ThreeMonthsTitleTheReportAndGiveTenThirdsColumns) {
+    // A scenario's report names the scenario.
+    m_farm.SetScenarioName("High n");
     auto screen = openCurrent(202007, 202009);
     EXPECT_EQ(screen->Title().PageName(), "Jul - Sep 2020 Management Report");
-    EXPECT_EQ(screen->Title().ObjectName(), m_farm.Name());
+    EXPECT_EQ(screen->Title().ObjectName(), m_farm.Name() + " - High n");
     EXPECT_EQ(screen->Title().DateRange, "Jul 20 - Sep 20");
     EXPECT_EQ(screen->HeaderCaption(), "Create New Report");
     const std::pair<RAdudIvaruv*, const char*> grids[] = {
@@ -427,9 +431,32 @@ TEST_F(MonthlyReportScreen, AReportWithoutMonthsOpensOnTheRunsFirstMonth) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto screen = openCurrent(c.code1, c.code2);
-        EXPECT_EQ(current().Code1(), c.opens1);
-        EXPECT_EQ(current().Code2(), c.opens2);
+        EXPECT_EQ(current().FirstMonth(), c.opens1);
+        EXPECT_EQ(current().LastMonth(), c.opens2);
+        // What was chosen stays stored as it was.
+        EXPECT_EQ(current().Code1(), c.code1);
+        EXPECT_EQ(current().Code2(), c.code2);
     }
+}
+
+// The months a report opens on are read, not written: the stored months stay unchosen, the farm
+// stays saved and the page's undo entry stays empty.
+TEST_F(MonthlyReportScreen, OpeningAReportWithoutMonthsWritesNoneIntoTheFarm) {
+    const std::int32_t first = m_farm.FarmCal()->Run()->Months().First()->Code();
+    current().SetCode1(0);
+    current().SetCode2(0);
+    m_farm.SetSaved(true);
+    UndoLog().Clear();
+    UndoLog().Add("", "Monthly Management Report", "");
+    auto screen = open(current());
+    screen->Refresh();
+    EXPECT_EQ(current().FirstMonth(), first);
+    EXPECT_EQ(screen->Title().DateRange, FormatDateTime("mmm yy", SubMonthStartDate(first, 0)));
+    EXPECT_EQ(current().Code1(), 0);
+    EXPECT_EQ(current().Code2(), 0);
+    EXPECT_EQ(UndoLog().RatifiedCount(), 0);
+    EXPECT_TRUE(m_farm.Saved());
+    UndoLog().Clear();
 }
 
 TEST_F(MonthlyReportScreen, TheGeneralGridSpansKeysAndHintsOnlyOnScreen) {

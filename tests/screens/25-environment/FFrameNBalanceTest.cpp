@@ -180,10 +180,9 @@ TEST_F(NBalanceOnSystem3Wet, TheTableIsTheBalanceOfEachMonthPerTotalHectare) {
     EXPECT_EQ(screen.Title().PageName(), "Nitrogen Balance");
     EXPECT_EQ(screen.Title().HelpPage(), "nitrogenbalance");
     EXPECT_EQ(screen.Title().UID, 320u);
-    // Two of the farm's feeds bought have no crude protein.
-    EXPECT_EQ(warnings(screen), std::vector<std::string>{"Crude protein % is not defined for Maize "
-                                                         "bought and 1 other supplements "
-                                                         "purchased or sold."});
+    // Every feed the farm buys has its crude protein: its nitrogen comes in, and no warning.
+    EXPECT_GT(expected.Display.SuppIn, 0.0f);
+    EXPECT_EQ(warnings(screen), std::vector<std::string>{});
 }
 
 TEST_F(NBalanceOnSystem3Wet, ThePlanIsDividedByTheAreaOfTheChosenDenominator) {

@@ -274,6 +274,45 @@ TEST_F(GHGSystem3Wet, TheInputsPageIsAMobsAndGivesWayToTheCO2EPage) {
     EXPECT_FALSE(view.btnUnits().Visible());
 }
 
+// On the farm the inputs, faecal dry matter and nitrogen tables are the farm's: each month's
+// figures are those of its mobs on the farm added up, and the methane table totals its faeces.
+TEST_F(GHGSystem3Wet, TheFarmsStockTablesAddUpItsMobs) {
+    TFrameGHG2 view;
+    view.SetSelObject(&m_farm);
+    TMobList& mobs = plan().Enterprises().GetEnterprise(0)->Mobs();
+    std::vector<std::unique_ptr<TGHData>> perMob;
+    for (int m = 0; m < mobs.Count(); ++m)
+        if (mobs.GetMob(m)->Ownership() != TOwnership::osGrazedOff) {
+            perMob.push_back(std::make_unique<TGHData>());
+            perMob.back()->FillFromMob(*mobs.GetMob(m), -1);
+        }
+    ASSERT_GT(perMob.size(), 1u);
+    const struct {
+        int group;
+        int col;
+        float TGHPeriodData::*field;
+    } columns[] = {{TFrameGHG2::InputsGroup, 7, &TGHPeriodData::HeadCount},
+                   {TFrameGHG2::InputsGroup, 9, &TGHPeriodData::DMEaten},
+                   {TFrameGHG2::MethaneGroup, 5, &TGHPeriodData::FaecalDM},
+                   {TFrameGHG2::NitrogenGroup, 2, &TGHPeriodData::NIntake},
+                   {TFrameGHG2::NitrogenGroup, 8, &TGHPeriodData::NExcreted}};
+    for (const auto& c : columns) {
+        SCOPED_TRACE(std::to_string(c.group) + "/" + std::to_string(c.col));
+        double total = 0.0;
+        for (int row = 0; row <= view.MaxRow(); ++row) {
+            double sum = 0.0;
+            for (const auto& data : perMob) sum += data->Months.GetPeriod(row)->Data.*c.field;
+            total += sum;
+            const auto cell = askGHGCell(view, c.group, TBandType::btData, c.col, row);
+            EXPECT_NEAR(cell->AsFloat(), sum, 0.51 + 1e-5 * sum) << row;
+        }
+        EXPECT_GT(total, 0.0);
+        if (c.group == TFrameGHG2::MethaneGroup)
+            EXPECT_NEAR(askGHGCell(view, c.group, TBandType::btTotal, c.col, 0)->AsFloat(), total,
+                        0.51 + 1e-5 * total);
+    }
+}
+
 TEST(GHGFertWarning, TheCountIsAWordUpToThreeThenDigits) {
     const struct {
         int count;

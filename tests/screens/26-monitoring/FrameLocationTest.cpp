@@ -75,24 +75,46 @@ protected:
     TFrameLocation m_view;
 };
 
-TEST_F(LocationTest, AGrazedOffMobShowsNeitherPlotNorGrid) {
+// Young stock grazed off the farm are all off it, month by month, as the plot and the table
+// show; their ownership places them, so nothing on the page moves them and the relocation
+// events and the return option, which would not, stay away.
+TEST_F(LocationTest, AGrazedOffMobShowsItsAnimalsOffTheFarmAndTakesNoEdit) {
     TMob& heifers = mobNamed("1-Year Heifers");
-    heifers.SetOwnership(TOwnership::osGrazedOff);
+    ASSERT_EQ(heifers.Ownership(), TOwnership::osGrazedOff);
     TFrameLocation& view = show(heifers);
-    EXPECT_FALSE(view.ContentVisible());
+    EXPECT_TRUE(view.ContentVisible());
+    EXPECT_FALSE(view.Relocatable());
     EXPECT_FALSE(view.pnlEventsVisible());
-    EXPECT_TRUE(view.Steps().empty());
+    EXPECT_EQ(view.ColCount(), 12);
+    ASSERT_FALSE(view.Steps().empty());
+    int withAnimals = 0;
+    for (const TLocationStep& step : view.Steps()) {
+        EXPECT_EQ(step.NumOnFarm, 0);
+        if (step.NumTot > 0) ++withAnimals;
+    }
+    EXPECT_GT(withAnimals, 0);
     EXPECT_TRUE(view.Handles().empty());
-    EXPECT_EQ(view.ColCount(), 0);
-    EXPECT_EQ(view.Legend().Count(), 0);
+    EXPECT_EQ(view.Legend().Count(), 2);
+    for (int col = 1; col <= view.ColCount(); ++col) {
+        SCOPED_TRACE(col);
+        EXPECT_FALSE(totals(1, col).editable());
+        EXPECT_EQ(totals(2, col)->AsInteger(), 0) << "nobody on the farm";
+        EXPECT_EQ(totals(1, col)->AsInteger(), totals(3, col)->AsInteger());
+    }
     std::ostringstream dump;
     view.ExportToFile(dump, false);
-    EXPECT_EQ(dump.str().find("Off-Farm"), std::string::npos) << dump.str();
+    EXPECT_NE(dump.str().find("Off-Farm"), std::string::npos) << dump.str();
+    const auto before = relocations(heifers);
+    typeOffFarm(3, "10");
+    view.edtAutoReturnClick(true);
+    EXPECT_EQ(relocations(heifers), before);
+    EXPECT_FALSE(heifers.AutoReturn());
 
     heifers.SetOwnership(TOwnership::osNormal);
     show(heifers);
-    EXPECT_TRUE(view.ContentVisible());
-    EXPECT_EQ(view.ColCount(), 12);
+    EXPECT_TRUE(view.Relocatable());
+    EXPECT_TRUE(view.pnlEventsVisible());
+    EXPECT_TRUE(totals(1, 3).editable());
 }
 
 TEST_F(LocationTest, TheCowsPlotTheirStepsOverTheTotalsOfEachMonthsLastStep) {

@@ -77,76 +77,7 @@ void PrintTo(const WalkPart& part, std::ostream* os) {
 // Faults outside the plots that the walk finds and that are not mended yet, as
 // "part | object | page | finding". Each is a fault to mend, not an allowance: when one is
 // mended its line goes, and a line the walk no longer finds fails the test.
-const std::set<std::string> KnownFaults = {
-    "FarmPro | System 2 | Milk Prices | cut: \"Contract Name\" at its right",
-    "FarmPro | System 2 | Expenses | cut: \"Expense Plan Name\" at its right",
-    "FarmPro | System 2 | Expenses | overlap: \"Dairy NZ\" over \"2013-14\"",
-    "Wedge | System 2 | Crops | cut: \"Name\" at its bottom",
-    "Wedge | System 2 | Crops | cut: \"Total Utilised\" at its bottom",
-    "Wedge | System 2 | Crops | cut: \"Pasture Silage\" does not fit its QLabel",
-    "Wedge | System 2 | Crops | cut: \"Block\" does not fit its QLabel",
-    "Wedge | System 2 | Nitrogen | cut: \"Nitrogen\" does not fit its QLabel",
-    "Wedge | System 2 | Nitrogen | cut: \"Block\" does not fit its QLabel",
-    "Wedge | System 2 | Nitrogen | cut: \"Comment:\" at its bottom",
-    "Wedge | System 2 | Paddock List | overlap: \"Click on any column header to sort.\" over "
-    "\"Print\"",
-    "Blocks | Block | Crops (1) | cut: \"Name\" at its bottom",
-    "Blocks | Block | Crops (1) | cut: \"Total Utilised\" at its bottom",
-    "Blocks | Block | Crops (1) | cut: \"Pasture Silage\" does not fit its QLabel",
-    "Blocks | Block | Crops (1) | cut: \"Block\" does not fit its QLabel",
-    "Blocks | Block | Nitrogen (4) | cut: \"Nitrogen\" does not fit its QLabel",
-    "Blocks | Block | Nitrogen (4) | cut: \"Block\" does not fit its QLabel",
-    "Blocks | Block | Nitrogen (4) | cut: \"Comment:\" at its bottom",
-    "Blocks | Pines | Properties | cut: \"Forestry blocks are non-grazable.   They cont...\" does "
-    "not fit its QLabel",
-    "Blocks | Gully | Properties | cut: \"\"Other\" blocks are non-grazable.   They contr...\" "
-    "does not fit its QLabel",
-    "Mobs | Cows | Properties | cut: \"Friesian X(F12J4)\" at its right",
-    "Mobs | Cows | Properties | cut: \"History...\" at its bottom",
-    "Mobs | Cows | Properties | cut: a plot of 297 x 322 is cut at its bottom",
-    "Mobs | Cows | Mating Events | cut: \"Subm.\" at its bottom",
-    "Mobs | Cows | Mating Events | cut: \"% of Submissions\" at its bottom",
-    "Mobs | Cows | Mating Events | cut: \"Conception Rates (%)\" at its bottom",
-    "Mobs | Cows | Mating Events | cut: \"Calving\" at its bottom",
-    "Mobs | Cows | Location | overlap: \"Return dry cows on farm before calving and ke...\" over "
-    "\"Print\"",
-    "Mobs | Cows | Events | cut: \"Subm.\" at its bottom",
-    "Mobs | Cows | Events | cut: \"% of Submissions\" at its bottom",
-    "Mobs | Cows | Events | cut: \"Conception Rates (%)\" at its bottom",
-    "Mobs | Cows | Events | cut: \"Calving\" at its bottom",
-    "Mobs | Bobby Calves | Properties | cut: \"Friesian X(F12J4)\" at its right",
-    "Mobs | Bobby Calves | Properties | cut: a plot of 330 x 350 is cut at its bottom",
-    "Mobs | Bobby Calves | Location | overlap: \"Return dry cows on farm before calving and "
-    "ke...\" over \"Print\"",
-    "Mobs | Heifer Calves | Properties | cut: \"Friesian X(F12J4)\" at its right",
-    "Mobs | Heifer Calves | Properties | cut: a plot of 330 x 350 is cut at its bottom",
-    "Mobs | Heifer Calves | Location | overlap: \"Return dry cows on farm before calving and "
-    "ke...\" over \"Print\"",
-    "Mobs | Heifer Calves | Events | cut: \"Subm.\" at its bottom",
-    "Mobs | Heifer Calves | Events | cut: \"% of Submissions\" at its bottom",
-    "Mobs | Heifer Calves | Events | cut: \"Conception Rates (%)\" at its bottom",
-    "Mobs | Heifer Calves | Events | cut: \"Calving\" at its bottom",
-    "Mobs | Heifer Calves off farm | Properties | cut: \"Friesian X(F12J4)\" at its right",
-    "Mobs | Heifer Calves off farm | Properties | cut: a plot of 330 x 350 is cut at its bottom",
-    "Mobs | Heifer Calves off farm | Location | overlap: \"Return dry cows on farm before calving "
-    "and ke...\" over \"Print\"",
-    "Mobs | Heifer Calves off farm | Events | cut: \"Subm.\" at its bottom",
-    "Mobs | Heifer Calves off farm | Events | cut: \"% of Submissions\" at its bottom",
-    "Mobs | Heifer Calves off farm | Events | cut: \"Conception Rates (%)\" at its bottom",
-    "Mobs | Heifer Calves off farm | Events | cut: \"Calving\" at its bottom",
-    "Mobs | 1-Year Heifers | Properties | cut: \"Friesian X(F12J4)\" at its right",
-    "Mobs | 1-Year Heifers | Properties | cut: a plot of 303 x 350 is cut at its bottom",
-    "Mobs | 1-Year Heifers | Mating Events | cut: \"Subm.\" at its bottom",
-    "Mobs | 1-Year Heifers | Mating Events | cut: \"% of Submissions\" at its bottom",
-    "Mobs | 1-Year Heifers | Mating Events | cut: \"Conception Rates (%)\" at its bottom",
-    "Mobs | 1-Year Heifers | Mating Events | cut: \"Calving\" at its bottom",
-    "Mobs | 1-Year Heifers | Location | overlap: \"Return dry cows on farm before calving and "
-    "ke...\" over \"Print\"",
-    "Mobs | 1-Year Heifers | Events | cut: \"Subm.\" at its bottom",
-    "Mobs | 1-Year Heifers | Events | cut: \"% of Submissions\" at its bottom",
-    "Mobs | 1-Year Heifers | Events | cut: \"Conception Rates (%)\" at its bottom",
-    "Mobs | 1-Year Heifers | Events | cut: \"Calving\" at its bottom",
-};
+const std::set<std::string> KnownFaults = {};
 
 bool isNodeOfPart(const TTreeNode& node, WalkNodes nodes) {
     if (node.Data == nullptr) return false;

@@ -16,6 +16,8 @@
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -159,9 +161,10 @@ QWidget* FrmSettingsWidget::buildPage(TSettingsPage page) {
             grpDiagnostic = diagnostic;
             layout->addWidget(diagnostic);
             addBoxes(widget, layout, page, false);
-            layout->addWidget(
-                Note(widget, "performance screen even when viewing Milkers or Dries"));
-            layout->addWidget(Note(widget, "in Mob Properties"));
+            continueCaption(layout, "edtShowAllFeedRows",
+                            {"performance screen even when", "viewing Milkers or Dries"});
+            continueCaption(layout, "cbxShowYearRound", {"in Mob Properties"});
+            layout->addStretch(1);
             break;
         }
         case TSettingsPage::Reports: {
@@ -223,6 +226,28 @@ void FrmSettingsWidget::addBoxes(QWidget* page, QVBoxLayout* layout, TSettingsPa
         m_boxes[std::string(row.Control)] = box;
         layout->addWidget(box);
     }
+}
+
+void FrmSettingsWidget::continueCaption(QVBoxLayout* layout, const char* control,
+                                        std::initializer_list<const char*> lines) {
+    QCheckBox* box = m_boxes.at(control);
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const int indent =
+        box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).left();
+    // The box and its lines read as one caption: no gap of the layout's between them.
+    auto* caption = new QVBoxLayout;
+    caption->setSpacing(0);
+    caption->setContentsMargins(0, 0, 0, 0);
+    const int at = layout->indexOf(box);
+    layout->removeWidget(box);
+    caption->addWidget(box);
+    for (const char* line : lines) {
+        auto* label = new QLabel(QString::fromUtf8(line), box->parentWidget());
+        label->setContentsMargins(indent, 0, 0, 0);
+        caption->addWidget(label);
+    }
+    layout->insertLayout(at, caption);
 }
 
 QLineEdit* FrmSettingsWidget::addField(QFormLayout* form, const char* control, const char* caption,

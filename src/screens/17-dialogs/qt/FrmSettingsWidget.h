@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -58,6 +59,9 @@ protected:
 private:
     QWidget* buildPage(TSettingsPage page);
     void addBoxes(QWidget* page, QVBoxLayout* layout, TSettingsPage which, bool diagnostic);
+    // Lines that continue the caption of a box of the layout, right under its text.
+    void continueCaption(QVBoxLayout* layout, const char* control,
+                         std::initializer_list<const char*> lines);
     QLineEdit* addField(QFormLayout* form, const char* control, const char* caption,
                         const char* suffix = nullptr);
     QComboBox* addList(QFormLayout* form, const char* control, const char* caption,

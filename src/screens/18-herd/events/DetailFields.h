@@ -2,7 +2,9 @@
 
 #include "platform/canvas/Color.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace verdane {
@@ -66,6 +68,21 @@ struct TDetailPrices {
     // lblOverride: the plan's label of entered values.
     std::string OverrideCaption;
     bool LabelsVisible = true;
+};
+
+// The validation of a field typed in and not validated yet (the window half reports every
+// keystroke). The detail's TidyUp commits it, so that OK, or leaving the detail, keeps what was
+// typed; the detail's refresh, which a validation ends with, drops it.
+class TPendingEdit {
+public:
+    void Keep(std::function<void()> validate) { m_validate = std::move(validate); }
+    void Drop() { m_validate = nullptr; }
+    void Commit() {
+        if (std::function<void()> validate = std::exchange(m_validate, nullptr)) validate();
+    }
+
+private:
+    std::function<void()> m_validate;
 };
 
 // A text field of an event detail.

@@ -32,6 +32,7 @@ TFrameBCS::TFrameBCS() {
 
 void TFrameBCS::Refresh() {
     TFrameTransactionProperties::Refresh();
+    m_typed.Drop();
     FBCS = dynamic_cast<TBCS*>(Event());
     FMob = Mob();
     if (!FBCS || !FMob) {
@@ -41,6 +42,15 @@ void TFrameBCS::Refresh() {
     m_bcs.Value = FBCS->BCS();
     const int state = FBCS->AppliesTo();
     m_lactState.ItemIndex = state < static_cast<int>(m_lactState.Items.size()) ? state : -1;
+}
+
+void TFrameBCS::TidyUp() {
+    m_typed.Commit();
+    TFrameTransactionProperties::TidyUp();
+}
+
+void TFrameBCS::edtBCSTyped(float value) {
+    m_typed.Keep([this, value] { edtBCSValidate(value); });
 }
 
 void TFrameBCS::edtBCSValidate(float value) {

@@ -22,11 +22,15 @@ public:
     const TDetailList& edtLactState() const { return m_lactState; }
 
     void edtBCSValidate(float value);
+    // The score as it is being typed.
+    void edtBCSTyped(float value);
     void edtLactStateValidate(int itemIndex);
 
     void Refresh() override;
+    void TidyUp() override;
 
 private:
+    TPendingEdit m_typed;
     TBCS* FBCS = nullptr;
     TMob* FMob = nullptr;
     TDetailField m_bcs;

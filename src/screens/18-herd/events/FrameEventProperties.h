@@ -73,6 +73,9 @@ public:
     static constexpr int PanelBackTop = 9;
     // Centres PanelBack in a screen of that width.
     void placePanel(int screenWidth);
+    // A host that shows the detail in less height than its design gives PanelBack that height
+    // (the compact initial state of the mob properties).
+    void FitPanelHeight(int height) { setPanelSize(m_panelWidth, height); }
 
     void Refresh() override;
     void RefreshScale() override;

@@ -3,6 +3,7 @@
 #include "Common/Calendar.h"
 #include "Common/VerdanePalette.h"
 #include "Common/VerdanePersist.h"
+#include "controls/model/ButtonGlyphs.h"
 #include "dairy/Dairy.h"
 #include "farm/CloudInfo.h"
 #include "farm/Farm.h"
@@ -208,6 +209,7 @@ TFrameEvents::TFrameEvents()
     m_btnNew->SetArrow(true);
     m_btnNew->SetPopupMenu(&m_mnuNew);
     m_btnDelete->SetHint("Delete Event");
+    m_btnDelete->SetGlyph(DeleteGlyph());
     m_btnDelete->OnClick = [this](TPanelButton&) { DeleteEvent(); };
 }
 

@@ -47,6 +47,7 @@ TFrameMgteEvent::TFrameMgteEvent() {
 
 void TFrameMgteEvent::Refresh() {
     TFrameTransactionProperties::Refresh();
+    m_typed.Drop();
     FMgte = dynamic_cast<TMgtEvent*>(Event());
     FMob = Mob();
     if (!FMgte || !FMob) {
@@ -59,6 +60,35 @@ void TFrameMgteEvent::Refresh() {
     m_numberTreated.Value = static_cast<float>(FMgte->NumberTreated());
     m_rate.Value = FMgte->Rate();
     m_withholdingDays.Value = static_cast<float>(FMgte->WithholdingDays());
+}
+
+void TFrameMgteEvent::TidyUp() {
+    m_typed.Commit();
+    TFrameTransactionProperties::TidyUp();
+}
+
+void TFrameMgteEvent::edtTreatmentTyped(const std::string& text) {
+    m_typed.Keep([this, text] { edtTreatmentValidate(text); });
+}
+
+void TFrameMgteEvent::edtProductTyped(const std::string& text) {
+    m_typed.Keep([this, text] { edtProductValidate(text); });
+}
+
+void TFrameMgteEvent::edtBatchTyped(const std::string& text) {
+    m_typed.Keep([this, text] { edtBatchValidate(text); });
+}
+
+void TFrameMgteEvent::edtNumberTreatedTyped(float value) {
+    m_typed.Keep([this, value] { edtNumberTreatedValidate(value); });
+}
+
+void TFrameMgteEvent::edtRateTyped(float value) {
+    m_typed.Keep([this, value] { edtRateValidate(value); });
+}
+
+void TFrameMgteEvent::edtWithholdingDaysTyped(float value) {
+    m_typed.Keep([this, value] { edtWithholdingDaysValidate(value); });
 }
 
 void TFrameMgteEvent::edtTreatmentValidate(const std::string& text) {

@@ -35,10 +35,19 @@ public:
     void edtNumberTreatedValidate(float value);
     void edtRateValidate(float value);
     void edtWithholdingDaysValidate(float value);
+    // A field's value as it is being typed: committed by TidyUp unless validated first.
+    void edtTreatmentTyped(const std::string& text);
+    void edtProductTyped(const std::string& text);
+    void edtBatchTyped(const std::string& text);
+    void edtNumberTreatedTyped(float value);
+    void edtRateTyped(float value);
+    void edtWithholdingDaysTyped(float value);
 
     void Refresh() override;
+    void TidyUp() override;
 
 private:
+    TPendingEdit m_typed;
     TMgtEvent* FMgte = nullptr;
     TMob* FMob = nullptr;
     TDetailText m_treatment;

@@ -35,6 +35,7 @@ TFrameWeight::TFrameWeight() {
 
 void TFrameWeight::Refresh() {
     TFrameTransactionProperties::Refresh();
+    m_typed.Drop();
     FWeight = dynamic_cast<TWeight*>(Event());
     FMob = Mob();
     if (!FWeight || !FMob) {
@@ -46,6 +47,15 @@ void TFrameWeight::Refresh() {
     m_delta.Decimals = decimals;
     m_liveWt.Value = FWeight->LiveWeight();
     m_delta.Value = std::fabs(FWeight->Delta());
+}
+
+void TFrameWeight::TidyUp() {
+    m_typed.Commit();
+    TFrameTransactionProperties::TidyUp();
+}
+
+void TFrameWeight::edtLiveWtTyped(float value) {
+    m_typed.Keep([this, value] { edtLiveWtValidate(value); });
 }
 
 void TFrameWeight::edtLiveWtValidate(float value) {

@@ -26,10 +26,14 @@ public:
         "NB. Weighing events do not change the live weight profile.";
 
     void edtLiveWtValidate(float value);
+    // The live weight as it is being typed.
+    void edtLiveWtTyped(float value);
 
     void Refresh() override;
+    void TidyUp() override;
 
 private:
+    TPendingEdit m_typed;
     TWeight* FWeight = nullptr;
     TMob* FMob = nullptr;
     TDetailField m_liveWt;

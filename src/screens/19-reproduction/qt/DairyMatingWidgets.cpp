@@ -99,6 +99,8 @@ DairyMatingWidget::DairyMatingWidget(TFrameDairyMating& model, QWidget* parent)
     btnDB->setArrowType(Qt::DownArrow);
     btnDB->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     btnDB->setGeometry(0, 1, 50, MatingBarHeight - 2);
+    // The caption is centred over the bar at every width the layout gives it.
+    pnlCalvingPattern->installEventFilter(this);
     frontLayout->addWidget(pnlCalvingPattern);
 
     FairReportSubmission = new ReportGridWidget(model.FairReportSubmission(), PanelFront);
@@ -134,13 +136,18 @@ void DairyMatingWidget::openDBMenu() {
 }
 
 bool DairyMatingWidget::eventFilter(QObject* watched, QEvent* event) {
-    // The grid lays its columns out as it paints: the button follows once it has.
+    if (event->type() == QEvent::Resize && watched == pnlCalvingPattern)
+        lblCalvingPattern->setGeometry(0, 0, pnlCalvingPattern->width(), MatingBarHeight);
+    // The grid lays its columns out and learns its rows' heights as it paints: the button and
+    // the card's height follow once it has.
     if (event->type() == QEvent::Paint && watched == &FairReportSubmission->paintPanel()) {
         const QPointer<DairyMatingWidget> guard(this);
         QMetaObject::invokeMethod(
             this,
             [guard] {
-                if (guard) guard->placeDBButton();
+                if (!guard) return;
+                guard->placeDBButton();
+                guard->fitToTable();
             },
             Qt::QueuedConnection);
     }
@@ -157,9 +164,15 @@ void DairyMatingWidget::placeDBButton() {
     if (btnDB->pos() != place) btnDB->move(place);
 }
 
+void DairyMatingWidget::fitToTable() {
+    const int needed = m_mating.FairReportSubmission().MinHeightWithoutScrolling();
+    if (FairReportSubmission->minimumHeight() != needed) showModel();
+}
+
 void DairyMatingWidget::showModel() {
     if (m_isShowing) return;
     m_isShowing = true;
+    m_mating.FitPanelToTable();
     EventPropertiesWidget::showModel();
     TFrameDairyMating& model = m_mating;
     ShowMatingCheck(*chkMated, model.chkMated());

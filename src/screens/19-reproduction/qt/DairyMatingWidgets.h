@@ -45,6 +45,8 @@ private:
     void openDBMenu();
     // At the left edge of the table's "Calving" group.
     void placeDBButton();
+    // Shows the model again when the table's height, known once it has painted, has changed.
+    void fitToTable();
 
     TFrameDairyMating& m_mating;
     bool m_isShowing = false;

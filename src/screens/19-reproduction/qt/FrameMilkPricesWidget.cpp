@@ -5,6 +5,9 @@
 #include "controls/model/PanelFrame.h"
 #include "screens/19-reproduction/FrameMilkContracts.h"
 #include "shell/qt/FrameWidgetRegistry.h"
+#include "shell/qt/ToolFrames.h"
+
+#include <QHBoxLayout>
 
 namespace verdane {
 
@@ -21,11 +24,16 @@ constexpr int ContractNameHeight = 21;
 FrameMilkPricesWidget::FrameMilkPricesWidget(HeldView view, QWidget* parent)
     : FrameListWidget(std::move(view), parent) {
     TFrameMilkPrices& seasons = Seasons();
-    edtContractName = new TStringPanel(&pnlButtons11());
+    m_namePanel = AddToolFieldPanel(pnlButtons11(), ContractNameWidth + 2);
+    edtContractName = new TStringPanel(m_namePanel);
     edtContractName->SetCaption(seasons.ContractNameCaption());
     edtContractName->SetCaptionWidth(ContractNameCaptionWidth);
     edtContractName->SetFieldWidth(ContractNameWidth - ContractNameCaptionWidth);
-    edtContractName->resize(ContractNameWidth, ContractNameHeight);
+    edtContractName->setFixedSize(ContractNameWidth, ContractNameHeight);
+    // Centred down the tool bar at whatever height it takes.
+    auto* nameLayout = new QHBoxLayout(m_namePanel);
+    nameLayout->setContentsMargins(1, 0, 1, 0);
+    nameLayout->addWidget(edtContractName, 0, Qt::AlignLeft | Qt::AlignVCenter);
     edtContractName->OnChange = [this](TEditPanel& sender) {
         Seasons().ContractNameTyped(sender.GetText());
     };
@@ -46,7 +54,6 @@ void FrameMilkPricesWidget::controlsChanged() {
     // The buttons' widths, then the name field, plus 2.
     const int buttons = seasons.ButtonPanelWidth() - 2;
     pnlButtons11().Frame().SetWidth(buttons + ContractNameWidth + 2);
-    edtContractName->move(buttons + 1, (pnlButtons11().height() - ContractNameHeight) / 2);
     if (edtContractName->GetText() != seasons.edtContractNameText()) {
         const TEditPanel::LoadingGuard loading(*edtContractName);
         edtContractName->SetText(seasons.edtContractNameText());

@@ -5,6 +5,7 @@
 namespace verdane {
 
 class TFrameMilkPrices;
+class PanelWidget;
 class TStringPanel;
 
 // The widget of a contract's seasons: the list view's widget with the "Contract Name" field in
@@ -21,6 +22,10 @@ public:
 
     // Also the contract's name and whether it may change.
     void controlsChanged() override;
+
+private:
+    // The name field's panel on the tool bar, after the buttons.
+    PanelWidget* m_namePanel = nullptr;
 };
 
 }  // namespace verdane

@@ -92,7 +92,7 @@ void TFrameWedgeDayReport::Refresh() {
     Title().DateRange = FWedge ? FWedge->GetWedgeDayAsString(FIsCurrent ? 1 : 2) : std::string();
     FairReport().Invalidate();
     Title().SetPageName(FIsCurrent ? "Feed Wedge Current" : "Feed Wedge Forecast");
-    Title().SetObjectName(FFarm ? FFarm->Name() : std::string());
+    Title().SetObjectName(FFarm ? FFarm->NamePlusScenario() : std::string());
 }
 
 void TFrameWedgeDayReport::GetPlotCell(TReportCell& cell) {

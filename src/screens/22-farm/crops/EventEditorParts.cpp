@@ -11,8 +11,6 @@
 #include "farm/PaddockList.h"
 #include "farm/PastoralBlock.h"
 #include "land/LandEvent.h"
-#include "platform/canvas/Bitmap.h"
-#include "platform/canvas/BitmapCanvas.h"
 #include "platform/rtl/DateTime.h"
 #include "screens/17-dialogs/FPaddockSelect.h"
 #include "shell/FrameDisplay.h"
@@ -68,23 +66,6 @@ bool ChooseEventPaddocks(TLandEvent& event, TPastoralBlock& block, std::uint32_t
         event.SetArea(chosen.Area());
     }
     return true;
-}
-
-const Bitmap& EventDeleteGlyph() {
-    static const Bitmap glyph = [] {
-        Bitmap picture(16, 16);
-        BitmapCanvas canvas(picture);
-        canvas.brush().Color = clWhite;
-        canvas.fillRect({0, 0, 16, 16});
-        canvas.pen().Color = RGB(192, 0, 0);
-        canvas.pen().Width = 2;
-        canvas.moveTo(4, 4);
-        canvas.lineTo(12, 12);
-        canvas.moveTo(12, 4);
-        canvas.lineTo(4, 12);
-        return picture;
-    }();
-    return glyph;
 }
 
 }  // namespace verdane

@@ -8,7 +8,6 @@
 
 namespace verdane {
 
-class Bitmap;
 class TCalendar;
 class TLandEvent;
 class TPastoralBlock;
@@ -78,8 +77,5 @@ double EventDateMin(TCalendar& calendar);
 // list; with any chosen the event moves to their place and takes their area. Answers whether the
 // user confirmed.
 bool ChooseEventPaddocks(TLandEvent& event, TPastoralBlock& block, std::uint32_t activity);
-
-// The tree editors' delete button face: a red cross, 16 by 16 on white.
-const Bitmap& EventDeleteGlyph();
 
 }  // namespace verdane

@@ -64,6 +64,8 @@ TFrameCrops1::TFrameCrops1() {
 TFrameCrops::TFrameCrops() : m_menuPanel(std::make_unique<TMenuPanel>()) {
     Title().SetPageName("Crops");
     Title().UID = 244;
+    // Its detail edits the crops: the window starts an undo entry for the page.
+    Editable = true;
     setUpPlot(Plot());
 
     m_menuPanel->OnSelect = [this](TMenuPanelItem& item) { MenuPanel1Select(item); };
@@ -216,6 +218,14 @@ void TFrameCrops::loadLayout() {
     VerdanePersist().LoadPanel(events, cropsEventsLayout);
     PersistedLeftWidth list(m_listWidth);
     VerdanePersist().LoadPanel(list, cropsListLayout);
+}
+
+int TFrameCrops::MinEventsHeight() const {
+    return FFrame ? FFrame->DefaultHeight() : 0;
+}
+
+int TFrameCrops::ShownEventsHeight() const {
+    return std::max(m_eventsHeight, MinEventsHeight());
 }
 
 void TFrameCrops::Splitter1Moved(int eventsHeight) {

@@ -105,6 +105,9 @@ public:
     // The height of the bottom panel (list and editor) and the width of the list, as restored
     // on each refresh and saved when their splitters move.
     int EventsHeight() const { return m_eventsHeight; }
+    // The panel as shown: never less than the shown editor's whole height.
+    int ShownEventsHeight() const;
+    int MinEventsHeight() const;
     int ListWidth() const { return m_listWidth; }
     // The bottom panel is hidden while the view is a miniature.
     bool EventsVisible() const { return m_isEventsVisible; }

@@ -2,6 +2,7 @@
 
 #include "Common/Calendar.h"
 #include "Common/UndoLog.h"
+#include "controls/model/ButtonGlyphs.h"
 #include "dairy/Feed.h"
 #include "dairy/FeedList.h"
 #include "farm/Blocks.h"
@@ -32,7 +33,7 @@ TFrameCrops2::TFrameCrops2() {
     m_btnNew.SetCaption("New Crop");
     m_btnNew.SetArrow(true);
     m_btnNew.SetPopupMenu(&m_mnuBlocks);
-    m_btnDelete.SetGlyph(EventDeleteGlyph());
+    m_btnDelete.SetGlyph(DeleteGlyph());
     m_btnDelete.SetHint("Delete Crop");
     m_btnDelete.OnClick = [this](TPanelButton&) { btnDelete1Click(); };
 

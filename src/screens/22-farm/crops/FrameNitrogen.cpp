@@ -59,6 +59,8 @@ TFrameNitrogen1::TFrameNitrogen1() {
 TFrameNitrogen::TFrameNitrogen() : m_menuPanel(std::make_unique<TMenuPanel>()) {
     Title().SetPageName("Nitrogen");
     Title().UID = 326;
+    // Its detail edits the applications: the window starts an undo entry for the page.
+    Editable = true;
     setUpPlot(Plot());
 
     m_menuPanel->SetColor(Palette().ListView.Face());
@@ -212,6 +214,14 @@ void TFrameNitrogen::loadLayout() {
     VerdanePersist().LoadPanel(events, nitrogenEventsLayout);
     PersistedLeftWidth list(m_listWidth);
     VerdanePersist().LoadPanel(list, nitrogenListLayout);
+}
+
+int TFrameNitrogen::MinEventsHeight() const {
+    return FFrame ? FFrame->DefaultHeight() : 0;
+}
+
+int TFrameNitrogen::ShownEventsHeight() const {
+    return std::max(m_eventsHeight, MinEventsHeight());
 }
 
 void TFrameNitrogen::Splitter1Moved(int eventsHeight) {

@@ -2,6 +2,7 @@
 
 #include "Common/Calendar.h"
 #include "Common/UndoLog.h"
+#include "controls/model/ButtonGlyphs.h"
 #include "farm/Blocks.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
@@ -26,7 +27,7 @@ const TFrameDisplayClass& TFrameNitrogen2::Class() {
 TFrameNitrogen2::TFrameNitrogen2() {
     m_btnNew.SetArrowDir(TArrowDir::adDown);
     m_btnNew.SetCaption("New Nitrogen");
-    m_btnDelete.SetGlyph(EventDeleteGlyph());
+    m_btnDelete.SetGlyph(DeleteGlyph());
     m_btnDelete.SetHint("Delete Nitrogen");
     m_btnDelete.OnClick = [this](TPanelButton&) { DeleteNitrogen(); };
 

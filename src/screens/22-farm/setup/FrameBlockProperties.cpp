@@ -51,7 +51,8 @@ namespace {
 
 constexpr int BlockCardMargin = 10;
 constexpr int NotesHeight = 80;
-constexpr int HintHeight = 44;
+// The hint's three sentences wrap to four lines at the card's field width.
+constexpr int HintHeight = 60;
 constexpr const char* AreaCheckCaption = "Edit Area";
 
 // The back panel around the arranged cards, centred.

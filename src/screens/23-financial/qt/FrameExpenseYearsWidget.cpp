@@ -7,12 +7,19 @@
 #include "controls/StringPanel.h"
 #include "controls/model/MenuPanel.h"
 #include "controls/model/PanelFrame.h"
+#include "platform/canvas/Color.h"
 #include "screens/23-financial/FrameExpenseYears.h"
+#include "shell/ViewFrame.h"
 #include "shell/qt/FrameWidgetRegistry.h"
+#include "shell/qt/ToolFrames.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace verdane {
 
@@ -24,6 +31,8 @@ namespace {
 constexpr int PlanNameCaptionWidth = 110;
 constexpr int PlanNameHeight = 21;
 constexpr int DairyNZNoteHeight = 22;
+// Right of the header's pop-out icon.
+constexpr int DairyNZLeft = 22;
 
 QLabel* expenseNote(QWidget& parent, const char* text, PanelAlign align) {
     auto* label = new QLabel(QString::fromUtf8(text), &parent);
@@ -42,24 +51,43 @@ QLabel* expenseNote(QWidget& parent, const char* text, PanelAlign align) {
 FrameExpenseYearsWidget::FrameExpenseYearsWidget(HeldView view, QWidget* parent)
     : FrameListWidget(std::move(view), parent) {
     TFrameExpenseYears& seasons = Seasons();
-    edtExpensePlanName = new TStringPanel(&pnlButtons11());
+    m_namePanel = AddToolFieldPanel(pnlButtons11(), PlanNameWidth + 2);
+    edtExpensePlanName = new TStringPanel(m_namePanel);
     edtExpensePlanName->SetCaption(seasons.ExpensePlanNameCaption());
     edtExpensePlanName->SetCaptionWidth(PlanNameCaptionWidth);
     edtExpensePlanName->SetFieldWidth(PlanNameWidth - PlanNameCaptionWidth);
-    edtExpensePlanName->resize(PlanNameWidth, PlanNameHeight);
+    edtExpensePlanName->setFixedSize(PlanNameWidth, PlanNameHeight);
+    // Centred down the tool bar at whatever height it takes.
+    auto* nameLayout = new QHBoxLayout(m_namePanel);
+    nameLayout->setContentsMargins(1, 0, 1, 0);
+    nameLayout->addWidget(edtExpensePlanName, 0, Qt::AlignLeft | Qt::AlignVCenter);
     edtExpensePlanName->OnChange = [this](TEditPanel& sender) {
         Seasons().ExpensePlanNameTyped(sender.GetText());
     };
     edtExpensePlanName->OnValidate = [this](TEditPanel& sender) {
         Seasons().edtExpensePlanNameValidate(sender.GetText());
     };
-    edtDairyNZ = new QCheckBox(QStringLiteral("Dairy NZ"), &pnlDisplay());
+    // In the view's header, right of its pop-out icon.
+    edtDairyNZ = new QCheckBox(QStringLiteral("Dairy NZ"), &pnlHeader());
     QObject::connect(edtDairyNZ, &QCheckBox::clicked,
                      [this](bool checked) { Seasons().edtDairyNZClick(checked); });
     pnlDairyNZ = expenseNote(pnlDisplayBack(), TFrameExpenseYears::DairyNZCaption, PanelAlign::Top);
     pnlDairyNZ2 =
         expenseNote(pnlDisplayBack(), TFrameExpenseYears::DairyNZ2Caption, PanelAlign::Bottom);
     controlsChanged();
+}
+
+void FrameExpenseYearsWidget::placeDairyNZ() {
+    const QWidget& header = pnlHeader();
+    const QSize size = edtDairyNZ->sizeHint();
+    const int height = std::min(size.height(), header.height());
+    edtDairyNZ->setGeometry(DairyNZLeft, (header.height() - height) / 2, size.width(), height);
+    const TColor text = ColorToRGB(View().HeaderText());
+    QPalette palette = edtDairyNZ->palette();
+    palette.setColor(QPalette::WindowText,
+                     QColor(GetRValue(text), GetGValue(text), GetBValue(text)));
+    edtDairyNZ->setPalette(palette);
+    edtDairyNZ->raise();
 }
 
 TFrameExpenseYears& FrameExpenseYearsWidget::Seasons() const {
@@ -73,7 +101,6 @@ void FrameExpenseYearsWidget::controlsChanged() {
     // The buttons' widths, then the name field, plus 2.
     const int buttons = seasons.ButtonPanelWidth() - 2;
     pnlButtons11().Frame().SetWidth(buttons + PlanNameWidth + 2);
-    edtExpensePlanName->move(buttons + 1, (pnlButtons11().height() - PlanNameHeight) / 2);
     if (edtExpensePlanName->GetText() != seasons.edtExpensePlanNameText()) {
         const TEditPanel::LoadingGuard loading(*edtExpensePlanName);
         edtExpensePlanName->SetText(seasons.edtExpensePlanNameText());
@@ -86,6 +113,7 @@ void FrameExpenseYearsWidget::controlsChanged() {
         edtDairyNZ->setChecked(seasons.edtDairyNZChecked());
     }
     edtDairyNZ->setVisible(seasons.edtDairyNZVisible());
+    placeDairyNZ();
     pnlDairyNZ->setVisible(seasons.pnlDairyNZVisible());
     pnlDairyNZ2->setVisible(seasons.pnlDairyNZ2Visible());
     MenuPanel1().Panel().SetPopupMenu(seasons.ListPopupAttached() ? &Seasons().mnuList() : nullptr);

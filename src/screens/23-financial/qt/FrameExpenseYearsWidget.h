@@ -8,6 +8,7 @@ class QLabel;
 namespace verdane {
 
 class TFrameExpenseYears;
+class PanelWidget;
 class TStringPanel;
 
 // The widget of a plan's seasons: the list view's widget with the "Expense Plan Name" field in
@@ -27,6 +28,12 @@ public:
 
     // Also the name, the check box, the notes and the tool bar.
     void controlsChanged() override;
+
+private:
+    // The name field's panel on the tool bar, after the buttons.
+    PanelWidget* m_namePanel = nullptr;
+    // The check box in the header, in the header's text colour.
+    void placeDairyNZ();
 };
 
 }  // namespace verdane

@@ -3,6 +3,8 @@
 #include "controls/DragPanel.h"
 #include "controls/PaintPanel.h"
 #include "controls/ReportGridWidget.h"
+#include "controls/SmallPanelWidgets.h"
+#include "controls/model/PanelFrame.h"
 #include "plot/DragHandle.h"
 #include "plot/PlotAxis.h"
 #include "plot/PlotFrame.h"
@@ -12,6 +14,7 @@
 #include "screens/26-monitoring/FrameLocation.h"
 #include "shell/qt/ExpandImages.h"
 #include "shell/qt/FrameWidgetRegistry.h"
+#include "shell/qt/ToolFrames.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -31,6 +34,7 @@ namespace {
 constexpr int LocationBarTop = 4;
 constexpr int LocationBarHeight = 22;
 constexpr int LocationDetailWidth = 60;
+constexpr int LocationHintWidth = 260;
 
 QString locationColorSheet(TColor color) {
     return QString("background-color: rgb(%1, %2, %3);")
@@ -44,8 +48,9 @@ QString locationColorSheet(TColor color) {
 FrameLocationWidget::FrameLocationWidget(HeldView view, QWidget* parent)
     : FrameReportWidget(std::move(view), parent) {
     TFrameLocation& page = Location();
-    QWidget& bar = pnlToolBar1();
-    pnlAutoReturnBack = new QWidget(&bar);
+    m_autoReturnFrame = MakeToolFrame(pnlToolBar1(), 0);
+    m_hintFrame = MakeToolFrame(pnlToolBar1(), LocationHintWidth + 8);
+    pnlAutoReturnBack = new QWidget(m_autoReturnFrame);
     pnlAutoReturn = new QWidget(pnlAutoReturnBack);
     pnlAutoReturn->setAutoFillBackground(true);
     edtAutoReturn = new QCheckBox(
@@ -55,7 +60,7 @@ FrameLocationWidget::FrameLocationWidget(HeldView view, QWidget* parent)
     pnlAutoReturn->setGeometry(0, 0, checkWidth, LocationBarHeight);
     btnDetail = new QPushButton("Details", pnlAutoReturnBack);
     btnDetail->setGeometry(checkWidth + 1, 0, LocationDetailWidth, LocationBarHeight);
-    Panel1 = new QLabel("(Drag nodes down to send stock off-farm) ", &bar);
+    Panel1 = new QLabel("(Drag nodes down to send stock off-farm) ", m_hintFrame);
     Panel1->setAutoFillBackground(true);
     connect(edtAutoReturn, &QCheckBox::clicked, this,
             [this](bool checked) { Location().edtAutoReturnClick(checked); });
@@ -149,12 +154,17 @@ void FrameLocationWidget::showModel() {
     btnDetail->setEnabled(page.btnDetailEnabled());
     const int backWidth =
         TFrameLocation::AutoReturnBackWidth(pnlAutoReturn->width(), btnDetail->width());
+    m_autoReturnFrame->Frame().SetWidth(backWidth + 8);
     pnlAutoReturnBack->setGeometry(4, LocationBarTop, backWidth, LocationBarHeight);
-    Panel1->setGeometry(backWidth + 12, LocationBarTop, 260, LocationBarHeight);
+    Panel1->setGeometry(4, LocationBarTop, LocationHintWidth, LocationBarHeight);
     const QString face = locationColorSheet(TFrameLocation::ToolPanelColor());
     pnlAutoReturn->setStyleSheet(face);
     Panel1->setStyleSheet(face);
-    pnlAutoReturnBack->setVisible(page.Mob() != nullptr);
+    // A grazed mob's ownership places it: no return option and no drag hint.
+    pnlAutoReturnBack->setVisible(page.RelocationShown());
+    m_autoReturnFrame->control().SetVisible(page.RelocationShown());
+    m_hintFrame->control().SetVisible(page.RelocationShown());
+    arrangeBars();
     FairReport().setVisible(page.ContentVisible());
     pnlEvents->showPanel(page.pnlEventsVisible(), page.pnlEventsHeight());
     pnlEvents->showView(page.pnlEventsVisible() ? &page.Frame() : nullptr);

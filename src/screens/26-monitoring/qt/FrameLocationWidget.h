@@ -9,14 +9,15 @@ class QPushButton;
 namespace verdane {
 
 class HerdEventsPanelWidget;
+class PanelFrameWidget;
 class TDragPanel;
 class TFrameLocation;
 
 // The widget of the page "location": the report widget, whose plot row the drag panel
 // pltLocation lies over, the mob's relocation events in pnlEvents below Splitter1, and in the
-// first tool bar pnlAutoReturnBack (the automatic-return check box and "Details") and Panel1
-// with the drag hint. The preview of a drag is drawn over the panel's cached picture and erased
-// back to it; Escape cancels a drag.
+// first tool bar, right of the Print button, pnlAutoReturnBack (the automatic-return check box
+// and "Details") and Panel1 with the drag hint, each in a tool frame of its own. The preview of a
+// drag is drawn over the panel's cached picture and erased back to it; Escape cancels a drag.
 class FrameLocationWidget : public FrameReportWidget {
 public:
     // The view must be a TFrameLocation.
@@ -39,6 +40,9 @@ protected:
 
 private:
     void placePlot();
+
+    PanelFrameWidget* m_autoReturnFrame = nullptr;
+    PanelFrameWidget* m_hintFrame = nullptr;
 };
 
 }  // namespace verdane

@@ -11,9 +11,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -32,6 +35,55 @@ protected:
     ~SettingsWindow() override { ResetOpenFarms(); }
     TFarmData& processRoot() { return *FarmData(); }
 };
+
+// On the Dairy page the lines that continue two check boxes' captions sit right under each
+// box's own text.
+TEST_F(SettingsWindow, TheDairyPagesCaptionsContinueUnderTheirBoxes) {
+    FrmSettingsWidget window(processRoot());
+    window.Model().Load();
+    window.show();
+    window.PageButtons()[2]->click();
+    QApplication::processEvents();
+    ASSERT_EQ(window.Pages()->currentIndex(), 2);
+    const auto label = [&window](const char* text) -> QLabel* {
+        for (QLabel* found : window.findChildren<QLabel*>())
+            if (found->text() == QString::fromUtf8(text) && found->isVisible()) return found;
+        return nullptr;
+    };
+    const auto onDialog = [&window](const QWidget& widget) {
+        return QRect(widget.mapTo(&window, QPoint(0, 0)), widget.size());
+    };
+    struct Case {
+        const char* box;
+        std::vector<const char*> lines;
+    };
+    const Case cases[] = {
+        {"edtShowAllFeedRows", {"performance screen even when", "viewing Milkers or Dries"}},
+        {"cbxShowYearRound", {"in Mob Properties"}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.box);
+        QCheckBox* box = window.CheckBox(row.box);
+        ASSERT_NE(box, nullptr);
+        QRect above = onDialog(*box);
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const int textLeft =
+            above.left() +
+            box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).left();
+        for (const char* line : row.lines) {
+            SCOPED_TRACE(line);
+            QLabel* shown = label(line);
+            ASSERT_NE(shown, nullptr);
+            const QRect rect = onDialog(*shown);
+            EXPECT_GE(rect.top(), above.bottom()) << "below the line before";
+            EXPECT_LE(rect.top() - above.bottom(), 12) << "and close under it";
+            EXPECT_NEAR(rect.left() + shown->contentsMargins().left(), textLeft, 3)
+                << "under the caption's text";
+            above = rect;
+        }
+    }
+}
 
 TEST_F(SettingsWindow, RendersTheSevenPageButtonsAndTheGeneralPage) {
     FrmSettingsWidget window(processRoot());

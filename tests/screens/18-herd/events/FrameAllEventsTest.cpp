@@ -2,6 +2,7 @@
 
 #include "Common/VerdanePersist.h"
 #include "StandardFarmEvents.h"
+#include "controls/model/ButtonGlyphs.h"
 #include "farm/General.h"
 #include "herd/AutoDryOff.h"
 #include "herd/DairyMating.h"
@@ -9,6 +10,7 @@
 #include "herd/NewDryOff.h"
 #include "herd/Purchase.h"
 #include "herd/Sale.h"
+#include "platform/canvas/Bitmap.h"
 #include "platform/rtl/DateTime.h"
 #include "screens/18-herd/events/FrameDairyMatings.h"
 #include "screens/18-herd/events/FrameEventProperties.h"
@@ -90,6 +92,9 @@ TEST_F(CowsAllEvents, ASaleFilterInAMonthWithoutSalesListsNothingAndOffersOnlyAN
     EXPECT_EQ(list.btnNew2().Caption(), "New Sale");
     EXPECT_TRUE(list.btnNew2().Enabled());
     EXPECT_FALSE(list.btnDelete2().Enabled());
+    // Delete has no caption: it shows the delete picture beside "New".
+    EXPECT_EQ(list.btnDelete2().Caption(), "");
+    EXPECT_EQ(list.btnDelete2().Glyph(), DeleteGlyph());
     EXPECT_EQ(visibleNewItems(list), std::vector<std::string>{"itmNewSale"});
 
     // March holds one sale: the filter lists it alone, and it may be deleted.

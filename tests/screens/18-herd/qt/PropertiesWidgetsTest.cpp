@@ -1,4 +1,5 @@
 #include "../../../farm/FarmTestSupport.h"
+#include "../../qt/WidgetBoxes.h"
 #include "console/UGenerator.h"
 #include "controls/NumPanel.h"
 #include "controls/model/NumberField.h"
@@ -106,6 +107,27 @@ TEST_F(PropertiesWidgetsTest, TheCowsPageShowsItsSevenCardsAndTheInitialState) {
     EXPECT_FALSE(cows().MixedAge());
     EXPECT_FALSE(mixedAge->isChecked());
     EXPECT_TRUE(sexAge.numberOf(model.edtStartAge())->Enabled());
+}
+
+// The initial state (date, number, weight, condition, mating history and its plot) shows whole
+// inside its card: the card is as tall as what the embedded screen needs.
+TEST_F(PropertiesWidgetsTest, TheInitialStateShowsWholeInItsCard) {
+    const std::unique_ptr<FrameDisplayWidget> page = openPage(cows());
+    auto* widget = dynamic_cast<FrameMobPropertiesWidget*>(page.get());
+    ASSERT_NE(widget, nullptr);
+    QWidget& initial = widget->InitialWidget();
+    ASSERT_TRUE(initial.isVisible());
+    EXPECT_GE(initial.height(), initial.minimumSizeHint().height()) << "nothing cut";
+    for (const ShownBox& shown : shownLeaves(initial))
+        EXPECT_TRUE(initial.rect().contains(shown.Rect))
+            << boxName(*shown.Widget) << " at " << shown.Rect.top() << " to " << shown.Rect.bottom()
+            << " of " << initial.height();
+    PropertyCardWidget& card = *widget->CardWidgets()[3];
+    const QRect inCard(initial.mapTo(&card, QPoint(0, 0)), initial.size());
+    EXPECT_TRUE(card.rect().contains(inCard)) << "inside the Initial State card";
+    for (PropertyCardWidget* other : widget->CardWidgets())
+        if (other != &card && other->isVisible())
+            EXPECT_FALSE(other->geometry().intersects(card.geometry()));
 }
 
 TEST_F(PropertiesWidgetsTest, TheUnitPageShowsItsFourAreas) {

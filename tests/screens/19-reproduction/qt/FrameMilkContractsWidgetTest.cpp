@@ -65,6 +65,14 @@ TEST_F(MilkPricesWidget, TheContractsPageShowsTheSeasonsAndTheirEditorBesideTheL
     EXPECT_EQ(seasons->edtContractName->GetText(), "Fonterra 1");
     EXPECT_EQ(seasons->edtContractName->Caption(), "Contract Name");
     EXPECT_FALSE(seasons->edtContractName->ReadOnly());
+    // It lies whole on the tool bar, after the buttons, also once the bar has sized itself
+    // to what it holds again, as when one of its buttons shows or hides.
+    QEvent relayout(QEvent::LayoutRequest);
+    QApplication::sendEvent(&seasons->pnlButtons11(), &relayout);
+    const auto onScreen = [](const QWidget& shown) {
+        return QRect(shown.mapToGlobal(QPoint(0, 0)), shown.size());
+    };
+    EXPECT_TRUE(onScreen(seasons->pnlButtons11()).contains(onScreen(*seasons->edtContractName)));
     seasons->edtContractName->SetText("Dairy Co");
     seasons->edtContractName->Validate();
     EXPECT_EQ(contract.Name(), "Dairy Co");

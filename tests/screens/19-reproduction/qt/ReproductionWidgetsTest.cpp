@@ -4,6 +4,10 @@
 #include "controls/PaintPanel.h"
 #include "controls/ReportGridWidget.h"
 #include "controls/StringPanel.h"
+#include "controls/model/MenuPanel.h"
+#include "farm/EnterpriseList.h"
+#include "herd/DairyMating.h"
+#include "herd/MobEvent.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/qt/Fonts.h"
 #include "screens/18-herd/events/FrameEvents.h"
@@ -21,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -104,6 +109,52 @@ TEST_F(ReproductionWidgets, TheEventListShowsAMatingInItsDetailWidget) {
     detail->chkMated->setChecked(false);
     QApplication::processEvents();
     EXPECT_FALSE(mating2020().Mated());
+}
+
+// Every mating of the herd shows its whole card, the one the page opens on too: the
+// calving-pattern grid gets the height it needs (the heifers' matings have no weeks to list,
+// only the grid's headers) inside the card.
+TEST_F(ReproductionWidgets, EveryMatingsCardShowsItsCalvingPatternWhole) {
+    int matings = 0;
+    const auto checkCard = [&](FrameEventsWidget& list) {
+        auto* detail = dynamic_cast<DairyMatingWidget*>(list.DetailWidget());
+        ASSERT_NE(detail, nullptr);
+        ++matings;
+        QApplication::processEvents();
+        // The table's rows have their heights once it has painted.
+        detail->grab();
+        QApplication::processEvents();
+        ReportGridWidget& grid = *detail->FairReportSubmission;
+        EXPECT_GT(grid.grid().MinHeightWithoutScrolling(), 20);
+        EXPECT_GE(grid.height(), grid.grid().MinHeightWithoutScrolling());
+        const QRect inCard(grid.mapTo(detail->PanelBack, QPoint(0, 0)), grid.size());
+        EXPECT_TRUE(detail->PanelBack->rect().contains(inCard))
+            << inCard.bottom() << " of " << detail->PanelBack->height();
+        EXPECT_EQ(detail->lblCalvingPattern->width(), detail->pnlCalvingPattern->width())
+            << "the caption is centred over the whole bar";
+    };
+    const auto isMating = [](const TMenuPanelItem& item) {
+        return dynamic_cast<TDairyMating*>(static_cast<TMobEvent*>(item.Data)) != nullptr;
+    };
+    for (const char* name : {"Cows", "1-Year Heifers"}) {
+        TMob& mob = *m_farm.Plan()->Enterprises().FindMobByName(name);
+        auto events = page(mob, "Events");
+        auto& list = dynamic_cast<FrameEventsWidget&>(*events);
+        TFrameEvents& model = list.Events();
+        if (const TMenuPanelItem* first = model.MenuPanel1().FirstSelected();
+            first != nullptr && isMating(*first)) {
+            SCOPED_TRACE(std::string(name) + " as the page opens");
+            checkCard(list);
+        }
+        for (int i = 0; i < model.MenuPanel1().Count(); ++i) {
+            TMenuPanelItem& item = model.MenuPanel1().GetItem(i);
+            if (!isMating(item)) continue;
+            SCOPED_TRACE(std::string(name) + " " + item.Caption());
+            model.MenuPanel1Select(item);
+            checkCard(list);
+        }
+    }
+    EXPECT_GE(matings, 4);
 }
 
 TEST_F(ReproductionWidgets, TheSummaryShowsItsFieldsAndOpensTheDetails) {

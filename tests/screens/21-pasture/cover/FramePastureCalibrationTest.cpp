@@ -191,23 +191,25 @@ TEST_F(Calibration, TheCloseBoxUndoesAsCancelDoes) {
     EXPECT_EQ(state(), before);
 }
 
-TEST_F(Calibration, OKStripsTheCoversAndOneUndoBringsThemBack) {
+// OK is one user action: one undo entry, whose Undo brings back the covers and the actual milk.
+TEST_F(Calibration, OKStripsTheCoversAndMilkAsOneEntryThatOneUndoTakesBack) {
+    const std::int32_t day = m_farm.FarmCal()->Display()->StartDateInt() + 30;
+    plan().ActualNetMilk().SetValueAt(day, 1200.0f);
     tickAll();
     paint();
     dragFirstHandleTo(view.Plot().AxisLeft().Position(2600.0f));
     const auto covers = std::get<0>(state());
+    const int entries = UndoLog().RatifiedCount();
     view.btnOKClick();
     EXPECT_TRUE(view.OK());
     EXPECT_FALSE(plan().Covers().AnyMeasured());
-    // The strip's own entry for the covers, the milk's after it.
-    int strip = -1;
-    for (int i = 0; i < UndoLog().Count(); ++i)
-        if (UndoLog().GetItem(i).Element() == "Actual Covers") strip = i;
-    ASSERT_GE(strip, 0);
-    EXPECT_EQ(UndoLog().GetItem(strip).Action(), "Strip");
-    m_farm.Undo(UndoLog().GetItem(strip).Began());
+    EXPECT_EQ(plan().ActualNetMilk().GetValueAt(day), 0.0f);
+    EXPECT_EQ(UndoLog().RatifiedCount(), entries + 1);
+    EXPECT_EQ(UndoLog().LastRatifiedMessage(), "Strip Actuals");
+    m_farm.Undo(UndoLog().LastRatifiedDate());
     view.FormClose();
     EXPECT_EQ(std::get<0>(state()), covers);
+    EXPECT_EQ(plan().ActualNetMilk().GetValueAt(day), 1200.0f);
 }
 
 TEST_F(Calibration, TypingACoverWritesTheMonthEnd) {

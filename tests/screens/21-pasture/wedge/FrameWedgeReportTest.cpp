@@ -64,6 +64,8 @@ protected:
 };
 
 TEST_F(WedgeReport, BothDaysAreBoundToTheFarmAndCaptionedByTheirViewDay) {
+    // A scenario: its days name it with the farm.
+    fixture.home().SetScenarioName("Dry");
     TFrameWedgeReport report;
     report.SetSelObject(&fixture.home());
     EXPECT_EQ(report.Plan(), &fixture.plan());
@@ -85,7 +87,7 @@ TEST_F(WedgeReport, BothDaysAreBoundToTheFarmAndCaptionedByTheirViewDay) {
         EXPECT_EQ(d.day.Farm(), &fixture.home());
         EXPECT_EQ(d.day.Wedge(), &fixture.wedge());
         EXPECT_EQ(d.day.Title().PageName(), d.pageName);
-        EXPECT_EQ(d.day.Title().ObjectName(), "Riverside");
+        EXPECT_EQ(d.day.Title().ObjectName(), "Riverside - Dry");
         EXPECT_EQ(d.day.Title().DateRange, FormatDateTime("dd mmm yy", d.viewDay));
         EXPECT_EQ(d.day.Title().HelpPage(), "feedwedgerep");
         EXPECT_FLOAT_EQ(d.day.PrintPlotScale(), 1.5f);

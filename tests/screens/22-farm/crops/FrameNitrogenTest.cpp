@@ -227,6 +227,30 @@ TEST_F(NitrogenScreenTest, TheTableHasANotesColumnOnlyForAnApplicationWithoutCos
     }
 }
 
+// The crop and nitrogen pages edit the block's events in their details, so the window gives
+// them an undo entry of their own when it shows them: their edits are never undone under the
+// caption of a page shown before ("Undo Edit Properties for Cows").
+TEST(CropAndNitrogenPages, ThePagesTheMenusOpenAreEditable) {
+    CropScreensFixture fixture;
+    const TDisplayFrameController controller;
+    const struct {
+        const TStoreObject* object;
+        const char* page;
+    } cases[] = {{fixture.north, "Crops"},
+                 {fixture.north, "Nitrogen"},
+                 {&fixture.home(), "Crops"},
+                 {&fixture.home(), "Nitrogen"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.page) + " of " + c.object->Name());
+        const TFrameDisplayClass* viewClass = controller.FrameByName(c.object, -1, c.page);
+        ASSERT_NE(viewClass, nullptr);
+        ASSERT_TRUE(viewClass->Create);
+        const std::unique_ptr<TFrameDisplay> view = viewClass->Create();
+        EXPECT_TRUE(view->Editable) << viewClass->ClassName;
+    }
+    fixture.wedge().OnRedraw = nullptr;
+}
+
 TEST(NitrogenPageReach, TheBlockMenuOpensTheMapAndTheLiteFarmMenuTheWedgePage) {
     CropScreensFixture fixture;
     const TDisplayFrameController controller;

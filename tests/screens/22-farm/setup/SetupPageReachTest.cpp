@@ -128,7 +128,7 @@ TEST_F(SetupPageReach, TheBlockPropertiesFollowTheBlockType) {
 TEST_F(SetupPageReach, TheFarmPropertiesShowTheDefaultExpensePlanWithoutStoringIt) {
     build();
     TExpensePlanList& plans = m_farm.ExpensePlans();
-    plans.Default();
+    plans.EnsureDefaultPlans();
     ASSERT_GT(plans.Count(), 0);
     ASSERT_FALSE(plan().UsingExpensePlan(plans.Default()));
     TFrameFarmProperties view;

@@ -5,6 +5,7 @@
 #include "console/UGenerator.h"
 #include "controls/NumPanel.h"
 #include "controls/ReportGridWidget.h"
+#include "controls/SmallPanelWidgets.h"
 #include "controls/StringPanel.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
@@ -79,6 +80,21 @@ TEST_F(ExpensesWidget, TheSeasonEditorShowsItsLinesAndTheModelHeader) {
     auto* seasons = dynamic_cast<FrameExpenseYearsWidget*>(&plan->YearsWidget());
     ASSERT_NE(seasons, nullptr);
     ASSERT_NE(seasons->edtDairyNZ, nullptr);
+    // "Dairy NZ" lies in the seasons' header, clear of their list.
+    const auto onScreen = [](const QWidget& widget) {
+        return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+    };
+    QCheckBox& dairyNZ = *seasons->edtDairyNZ;
+    ASSERT_TRUE(dairyNZ.isVisible());
+    EXPECT_TRUE(onScreen(seasons->pnlHeader()).contains(onScreen(dairyNZ)));
+    EXPECT_FALSE(onScreen(dairyNZ).intersects(onScreen(seasons->MenuPanel1())));
+    EXPECT_GE(dairyNZ.width(), dairyNZ.sizeHint().width());
+    // The plan's name lies whole on the tool bar, after its buttons, also once the bar has
+    // sized itself to what it holds again.
+    ASSERT_NE(seasons->edtExpensePlanName, nullptr);
+    QEvent relayout(QEvent::LayoutRequest);
+    QApplication::sendEvent(&seasons->pnlButtons11(), &relayout);
+    EXPECT_TRUE(onScreen(seasons->pnlButtons11()).contains(onScreen(*seasons->edtExpensePlanName)));
     auto* editor = dynamic_cast<FrameExpenseYearWidget*>(seasons->SubFrameWidget());
     ASSERT_NE(editor, nullptr);
     QApplication::processEvents();

@@ -1,9 +1,12 @@
 #include "screens/26-monitoring/qt/FrameLocationWidget.h"
 
 #include "../../18-herd/HerdReportTestSupport.h"
+#include "../../qt/WidgetBoxes.h"
 #include "Common/UndoLog.h"
 #include "controls/DragPanel.h"
+#include "controls/PanelWidget.h"
 #include "controls/ReportGridWidget.h"
+#include "controls/SmallPanelWidgets.h"
 #include "herd/LocationData.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/qt/Fonts.h"
@@ -126,6 +129,16 @@ TEST_F(LocationWidget, TheScreenRendersTheTotalsBandAndTheHatchInsideThePlot) {
                       QPoint(plot.AxisBottom().Position(first.X2) - 2,
                              plot.AxisLeft().Position(static_cast<float>(first.NumTot)) - 2));
     EXPECT_LT(greyPixels(image, clear), clear.width() + 4);
+}
+
+// The return option, "Details" and the drag hint sit right of the Print button, apart.
+TEST_F(LocationWidget, TheToolBarShowsPrintBesideTheReturnOptionAndTheHint) {
+    open();
+    ASSERT_TRUE(m_widget->pnlButtons11().isVisible());
+    ASSERT_TRUE(m_widget->edtAutoReturn->isVisible());
+    ASSERT_TRUE(m_widget->Panel1->isVisible());
+    EXPECT_EQ(overlappingLeaves(m_widget->pnlToolBar1()), std::vector<std::string>{});
+    EXPECT_EQ(widgetsOutsideTheirParents(m_widget->pnlToolBar1()), std::vector<std::string>{});
 }
 
 TEST_F(LocationWidget, ThePreviewErasesToTheCachedPictureAfterTheDrag) {

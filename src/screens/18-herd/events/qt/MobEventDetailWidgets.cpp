@@ -43,7 +43,13 @@ QGridLayout* eventFieldsGrid(QWidget& panel) {
     return grid;
 }
 
-void onNumber(TNumPanel& panel, std::function<void(float)> validate, std::function<void()> shown) {
+// The panel's value goes to the model as it is typed, and its validation to the handler.
+void onNumber(TNumPanel& panel, std::function<void(float)> validate, std::function<void()> shown,
+              std::function<void(float)> typed = {}) {
+    if (typed)
+        panel.OnChange = [typed = std::move(typed)](TEditPanel& sender) {
+            typed(static_cast<TNumPanel&>(sender).Value());
+        };
     panel.OnValidate = [validate = std::move(validate),
                         shown = std::move(shown)](TEditPanel& sender) {
         validate(static_cast<TNumPanel&>(sender).Value());
@@ -52,7 +58,11 @@ void onNumber(TNumPanel& panel, std::function<void(float)> validate, std::functi
 }
 
 void onText(TStringPanel& panel, std::function<void(const std::string&)> validate,
-            std::function<void()> shown) {
+            std::function<void()> shown, std::function<void(const std::string&)> typed = {}) {
+    if (typed)
+        panel.OnChange = [typed = std::move(typed)](TEditPanel& sender) {
+            typed(sender.GetText());
+        };
     panel.OnValidate = [validate = std::move(validate),
                         shown = std::move(shown)](TEditPanel& sender) {
         validate(sender.GetText());
@@ -77,7 +87,7 @@ WeightWidget::WeightWidget(TFrameWeight& model, QWidget* parent)
     grid->addWidget(Label2, 2, 1);
     onNumber(
         *edtLiveWt, [this](float value) { m_weight.edtLiveWtValidate(value); },
-        [this] { showModel(); });
+        [this] { showModel(); }, [this](float value) { m_weight.edtLiveWtTyped(value); });
 }
 
 void WeightWidget::showModel() {
@@ -101,18 +111,22 @@ MgteEventWidget::MgteEventWidget(TFrameMgteEvent& model, QWidget* parent)
     const auto shown = [this] { showModel(); };
     onText(
         *edtTreatment, [this](const std::string& text) { m_mgte.edtTreatmentValidate(text); },
-        shown);
+        shown, [this](const std::string& text) { m_mgte.edtTreatmentTyped(text); });
     onText(
-        *edtProduct, [this](const std::string& text) { m_mgte.edtProductValidate(text); }, shown);
+        *edtProduct, [this](const std::string& text) { m_mgte.edtProductValidate(text); }, shown,
+        [this](const std::string& text) { m_mgte.edtProductTyped(text); });
     onText(
-        *edtBatch, [this](const std::string& text) { m_mgte.edtBatchValidate(text); }, shown);
+        *edtBatch, [this](const std::string& text) { m_mgte.edtBatchValidate(text); }, shown,
+        [this](const std::string& text) { m_mgte.edtBatchTyped(text); });
     onNumber(
-        *edtNumberTreated, [this](float value) { m_mgte.edtNumberTreatedValidate(value); }, shown);
+        *edtNumberTreated, [this](float value) { m_mgte.edtNumberTreatedValidate(value); }, shown,
+        [this](float value) { m_mgte.edtNumberTreatedTyped(value); });
     onNumber(
-        *edtRate, [this](float value) { m_mgte.edtRateValidate(value); }, shown);
+        *edtRate, [this](float value) { m_mgte.edtRateValidate(value); }, shown,
+        [this](float value) { m_mgte.edtRateTyped(value); });
     onNumber(
         *edtWithholdingDays, [this](float value) { m_mgte.edtWithholdingDaysValidate(value); },
-        shown);
+        shown, [this](float value) { m_mgte.edtWithholdingDaysTyped(value); });
 }
 
 void MgteEventWidget::showModel() {
@@ -133,7 +147,8 @@ BCSWidget::BCSWidget(TFrameBCS& model, QWidget* parent)
     grid->addWidget(edtBCS, 0, 0);
     grid->addWidget(edtLactState, 1, 0);
     onNumber(
-        *edtBCS, [this](float value) { m_bcs.edtBCSValidate(value); }, [this] { showModel(); });
+        *edtBCS, [this](float value) { m_bcs.edtBCSValidate(value); }, [this] { showModel(); },
+        [this](float value) { m_bcs.edtBCSTyped(value); });
     edtLactState->OnValidate = [this](TEditPanel&) {
         m_bcs.edtLactStateValidate(edtLactState->ItemIndex());
         showModel();

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QList>
+#include <QPalette>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -94,6 +95,12 @@ QWidget* FrameWedgeBaseWidget::makeToolBar(TWedgeToolBar& bar, int index) {
         QFont small("Arial");
         small.setPointSize(8);
         lblNoEdit1->setFont(small);
+        // The label tells why the tool bar is disabled: it keeps the text colour of an enabled
+        // one, where a disabled panel would draw it grey on grey.
+        QPalette readable = lblNoEdit1->palette();
+        readable.setColor(QPalette::Disabled, QPalette::WindowText,
+                          readable.color(QPalette::Active, QPalette::WindowText));
+        lblNoEdit1->setPalette(readable);
         layout->addWidget(lblNoEdit1, 1);
     }
     pnlToolBars[index] = panel;

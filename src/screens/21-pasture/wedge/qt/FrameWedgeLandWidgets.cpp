@@ -64,7 +64,10 @@ TFrameWedgeCover& FrameWedgeCoverWidget::Page() const {
 
 FrameWedgeSortableWidget::FrameWedgeSortableWidget(HeldView view, const char* hint, QWidget* parent)
     : FrameReportWidget(std::move(view), parent) {
-    m_hint = new QLabel(hint, &pnlToolBar1());
+    // In a frame of its own, which the bar's layout places right of the Print button's.
+    m_hint = new QLabel(hint);
+    PanelFrameWidget& frame = *MakeToolFrame(pnlToolBar1(), m_hint->sizeHint().width() + 16);
+    m_hint->setParent(&frame);
     m_hint->setGeometry(8, 3, m_hint->sizeHint().width() + 8, 24);
     m_hint->show();
 }

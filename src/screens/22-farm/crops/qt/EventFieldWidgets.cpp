@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace verdane {
 
 namespace {
@@ -109,10 +111,10 @@ void ShowEventLabel(QLabel& label, const TEventField& field) {
 
 EventHeaderWidget::EventHeaderWidget(QWidget* parent) : QFrame(parent) {
     setAutoFillBackground(true);
-    setFixedHeight(38);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
     auto* captions = new QVBoxLayout;
+    captions->setSpacing(0);
     lblHeader1 = new QLabel(this);
     lblHeader2 = new QLabel(this);
     QFont bold = lblHeader1->font();
@@ -125,6 +127,10 @@ EventHeaderWidget::EventHeaderWidget(QWidget* parent) : QFrame(parent) {
     layout->addLayout(captions, 1);
     cbxActual = new QCheckBox(QStringLiteral("Actual"), this);
     layout->addWidget(cbxActual);
+    // The two captions one above the other inside the margins and the border.
+    const int captionsHeight =
+        lblHeader1->fontMetrics().height() + lblHeader2->fontMetrics().height();
+    setFixedHeight(std::max(38, captionsHeight + 2 * 2 + 2 * 1));
 }
 
 void EventHeaderWidget::showHeader(const TEventHeader& header) {

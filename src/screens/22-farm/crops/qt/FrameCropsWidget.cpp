@@ -148,8 +148,9 @@ void FrameCropsWidget::resizeEvent(QResizeEvent* event) {
 void FrameCropsWidget::showLayout() {
     const TFrameCrops& crops = Crops();
     m_events->setVisible(crops.EventsVisible());
-    const int height = std::max(m_splitter1->height(), crops.EventsHeight());
-    m_splitter1->setSizes({height - crops.EventsHeight(), crops.EventsHeight()});
+    m_events->setMinimumHeight(std::max(10, crops.MinEventsHeight()));
+    const int height = std::max(m_splitter1->height(), crops.ShownEventsHeight());
+    m_splitter1->setSizes({height - crops.ShownEventsHeight(), crops.ShownEventsHeight()});
     const int width = std::max(m_splitter2->width(), crops.ListWidth());
     m_splitter2->setSizes({crops.ListWidth(), width - crops.ListWidth()});
 }

@@ -153,8 +153,9 @@ void FrameNitrogenWidget::resizeEvent(QResizeEvent* event) {
 void FrameNitrogenWidget::showLayout() {
     const TFrameNitrogen& nitrogen = Nitrogen();
     m_events->setVisible(nitrogen.EventsVisible());
-    const int height = std::max(m_splitter1->height(), nitrogen.EventsHeight());
-    m_splitter1->setSizes({height - nitrogen.EventsHeight(), nitrogen.EventsHeight()});
+    m_events->setMinimumHeight(std::max(10, nitrogen.MinEventsHeight()));
+    const int height = std::max(m_splitter1->height(), nitrogen.ShownEventsHeight());
+    m_splitter1->setSizes({height - nitrogen.ShownEventsHeight(), nitrogen.ShownEventsHeight()});
     const int width = std::max(m_splitter2->width(), nitrogen.ListWidth());
     m_splitter2->setSizes({nitrogen.ListWidth(), width - nitrogen.ListWidth()});
 }

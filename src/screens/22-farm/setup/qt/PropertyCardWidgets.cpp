@@ -122,6 +122,9 @@ public:
     PropertyLabel(TPropertyField& field, PropertyCardWidgets& runner, QWidget* parent)
         : QLabel(parent), m_field(field), m_runner(runner) {
         setWordWrap(true);
+        // Lines run down from the top, as a label of several lines reads; a centred text that
+        // wanted more room would spill over the field above.
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
 
 protected:

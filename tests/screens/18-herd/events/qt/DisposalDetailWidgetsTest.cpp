@@ -9,6 +9,7 @@
 #include "controls/StringPanel.h"
 #include "farm/RemoteMob.h"
 #include "grid/cFairReport.h"
+#include "herd/BCS.h"
 #include "herd/MgtEvent.h"
 #include "herd/Relocate.h"
 #include "herd/Sale.h"
@@ -226,6 +227,36 @@ TEST_F(EventDetailWidgets, EachDetailShowsInItsOwnWidget) {
     EXPECT_EQ(dryOff->lblHelp->text().toStdString(), "Cows will be reduced to once-daily milking.");
     EXPECT_TRUE(dryOff->lblHelp->isVisible());
     EXPECT_EQ(dryOff->edtSell->Caption(), "Reduce");
+}
+
+// What is typed into a weighing, treatment or condition-score detail and not validated yet is
+// kept when the detail is tidied up: by OK, by a save, or by choosing another event.
+TEST_F(EventDetailWidgets, TypedWeighingTreatmentAndScoreDetailsAreKeptWhenTidiedUp) {
+    auto& weighing = added<TWeight>(cows(), &TFrameEvents::NewWeight, 202010);
+    auto& treatment = added<TMgtEvent>(cows(), &TFrameEvents::NewMgte, 202010);
+    auto& scoring = added<TBCS>(cows(), &TFrameEvents::NewBCS, 202010);
+    auto page = eventsPage(cows());
+
+    auto* weight = dynamic_cast<WeightWidget*>(select(*page, weighing));
+    ASSERT_NE(weight, nullptr);
+    weight->edtLiveWt->Edit().setText("512");
+    // Choosing another event tidies the detail up first.
+    auto* mgte = dynamic_cast<MgteEventWidget*>(select(*page, treatment));
+    EXPECT_EQ(weighing.LiveWeight(), 512.0f);
+
+    ASSERT_NE(mgte, nullptr);
+    mgte->edtTreatment->Edit().setText("drench");
+    mgte->Model().TidyUp();
+    EXPECT_EQ(treatment.Treatment(), "Drench");
+    mgte->edtRate->Edit().setText("2.5");
+    mgte->Model().TidyUp();
+    EXPECT_EQ(treatment.Rate(), 2.5f);
+
+    auto* bcs = dynamic_cast<BCSWidget*>(select(*page, scoring));
+    ASSERT_NE(bcs, nullptr);
+    bcs->edtBCS->Edit().setText("4.5");
+    bcs->Model().TidyUp();
+    EXPECT_EQ(scoring.BCS(), 4.5f);
 }
 
 // The pop-out image opens the same detail in a side panel of the main window.

@@ -152,6 +152,7 @@ public:
     void SetHelpSplitterVisible(bool) override {}
     void SetHelpButtonDown(bool) override {}
     void OpenURL(const std::string&) override {}
+    void OpenDocument(const std::string&) override {}
     void ShowAboutBox() override {}
     void ShowPrintPreview() override {}
 

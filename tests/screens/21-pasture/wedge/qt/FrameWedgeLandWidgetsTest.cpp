@@ -2,10 +2,12 @@
 // button strip over the plain halves.
 #include "screens/21-pasture/wedge/qt/FrameWedgeLandWidgets.h"
 
+#include "../../../qt/WidgetBoxes.h"
 #include "../../WedgeFixture.h"
 #include "controls/PanelButtonWidget.h"
 #include "controls/PanelWidget.h"
 #include "controls/ReportGridWidget.h"
+#include "controls/SmallPanelWidgets.h"
 #include "controls/model/CustomPanel.h"
 #include "controls/model/PanelButton.h"
 #include "controls/model/PopupMenuModel.h"
@@ -24,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace verdane::test {
 namespace {
@@ -78,6 +82,10 @@ TEST(WedgeLandWidgets, TheSortableTablesSayHowToSort) {
     EXPECT_EQ(list.body->SortHint().text(), "Click on any column header to sort.");
     EXPECT_TRUE(list.body->SortHint().isVisible());
     EXPECT_GE(list.body->SortHint().width(), list.body->SortHint().sizeHint().width());
+    // The hint sits beside the Print button, not over it.
+    EXPECT_TRUE(list.body->pnlButtons11().isVisible());
+    EXPECT_EQ(overlappingLeaves(list.body->pnlToolBar1()), std::vector<std::string>{});
+    EXPECT_EQ(widgetsOutsideTheirParents(list.body->pnlToolBar1()), std::vector<std::string>{});
     list.page->TidyUp();
     WedgeShownWidget<TFrameCoverMeasurement, FrameWedgeSortableWidget> measurements;
     ASSERT_NE(measurements.body, nullptr);

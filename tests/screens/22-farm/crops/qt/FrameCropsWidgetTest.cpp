@@ -20,10 +20,13 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QSplitter>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace verdane::test {
 namespace {
@@ -80,7 +83,7 @@ void checkLandMapLayout(TPastoralBlock& block) {
     EXPECT_TRUE(widget->MapPage().isVisible());
     EXPECT_FALSE(widget->FairReport().isVisible());
     EXPECT_TRUE(widget->Events().isVisible());
-    EXPECT_EQ(widget->Splitter1().sizes().value(1), screen.EventsHeight());
+    EXPECT_EQ(widget->Splitter1().sizes().value(1), screen.ShownEventsHeight());
     EXPECT_EQ(widget->Splitter2().sizes().value(0), screen.ListWidth());
 
     widget->btnTable().Button().Click();
@@ -110,6 +113,49 @@ TEST(FrameCropsWidget, TableReplacesTheMapAndAMiniatureHidesTheBottomPanel) {
     {
         SCOPED_TRACE("nitrogen");
         checkLandMapLayout<TFrameNitrogen, FrameNitrogenWidget>(*fixture.north);
+    }
+}
+
+// The bottom panel shows the selected event's whole editor: no part of it below the panel's
+// bottom, and every caption as tall as its text.
+template <typename View, typename Widget>
+void checkWholeEditor(TPastoralBlock& block) {
+    auto view = std::make_unique<View>();
+    View& screen = *view;
+    std::unique_ptr<FrameDisplayWidget> holder(MakeFrameWidget(std::move(view)));
+    auto* widget = dynamic_cast<Widget*>(holder.get());
+    ASSERT_NE(widget, nullptr);
+    holder->resize(1200, 760);
+    screen.SetSelObject(&block);
+    screen.Refresh();
+    holder->show();
+    QApplication::processEvents();
+    ASSERT_NE(screen.Frame(), nullptr);
+    QWidget& events = widget->Events();
+    std::vector<std::string> cut;
+    for (QWidget* shown : events.findChildren<QWidget*>()) {
+        if (!shown->isVisibleTo(&events) || !shown->findChildren<QWidget*>().isEmpty()) continue;
+        const QRect box(shown->mapTo(&events, QPoint(0, 0)), shown->size());
+        auto* label = dynamic_cast<QLabel*>(shown);
+        const std::string name =
+            label != nullptr ? label->text().toStdString() : shown->metaObject()->className();
+        if (box.bottom() > events.rect().bottom()) cut.push_back(name + " below the panel");
+        if (label != nullptr && label->height() < label->sizeHint().height())
+            cut.push_back(name + " shorter than its text");
+    }
+    EXPECT_EQ(cut, std::vector<std::string>{});
+}
+
+TEST(FrameCropsWidget, TheBottomPanelShowsTheWholeEditorOfTheSelectedEvent) {
+    installFonts();
+    CropScreensFixture fixture;
+    {
+        SCOPED_TRACE("crops");
+        checkWholeEditor<TFrameCrops, FrameCropsWidget>(*fixture.south);
+    }
+    {
+        SCOPED_TRACE("nitrogen");
+        checkWholeEditor<TFrameNitrogen, FrameNitrogenWidget>(*fixture.north);
     }
 }
 

@@ -2,8 +2,11 @@
 // list and total, the notes box and the pasture type editor's tabs.
 #include "../SetupScreenTestSupport.h"
 #include "controls/ReportGridWidget.h"
+#include "farm/BlockGroup.h"
+#include "farm/BlockList.h"
 #include "farm/Blocks.h"
 #include "farm/ForestryBlock.h"
+#include "farm/OtherBlock.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
@@ -120,6 +123,38 @@ TEST_F(LandSetupWidgets, TheNotesBoxWritesTypedNotesWhenLeft) {
     EXPECT_TRUE(view.CommentChanged());
     view.TidyUp();
     EXPECT_EQ(forest.Notes(), "thinned in May");
+}
+
+// The notes box and the help lines below it each show whole on the card: the lines are not
+// drawn over the box, and the last one ("Click here to find out more.") is not cut.
+TEST_F(LandSetupWidgets, TheForestryAndOtherPropertiesShowTheirHelpLinesWhole) {
+    build();
+    TBlocks& blocks = plan().Blocks();
+    auto& forest = *static_cast<TBlock*>(blocks.Forestry().List().AddItem());
+    auto& other = *static_cast<TBlock*>(blocks.Undeveloped().List().AddItem());
+    const auto check = [this](std::unique_ptr<TFrameForestryProperties> model, TBlock& block) {
+        TFrameForestryProperties& view = *model;
+        const auto widget = showWidget(std::move(model), block);
+        auto* cardsWidget = dynamic_cast<FramePropertyCardsWidget*>(widget.get());
+        ASSERT_NE(cardsWidget, nullptr);
+        auto* hint = dynamic_cast<QLabel*>(cardsWidget->Cards().control(view.lblHint));
+        QWidget* memo = cardsWidget->Cards().control(view.edtComment);
+        ASSERT_NE(hint, nullptr);
+        ASSERT_NE(memo, nullptr);
+        ASSERT_TRUE(hint->isVisible());
+        EXPECT_TRUE(hint->text().endsWith("Click here to find out more."));
+        EXPECT_GE(hint->height(), hint->heightForWidth(hint->width())) << "every line shows";
+        EXPECT_FALSE(hint->geometry().intersects(memo->geometry()));
+        EXPECT_TRUE(hint->parentWidget()->rect().contains(hint->geometry())) << "inside its card";
+    };
+    {
+        SCOPED_TRACE("forestry");
+        check(std::make_unique<TFrameForestryProperties>(), forest);
+    }
+    {
+        SCOPED_TRACE("other");
+        check(std::make_unique<TFrameUndevelopedProperties>(), other);
+    }
 }
 
 TEST_F(LandSetupWidgets, ThePastureTypeEditorHidesAdvancedOutsideItsContext) {
