@@ -84,9 +84,8 @@ void TVoruzuraJSON::Build(TPlan& plan, std::int32_t fileID) {
     display.SetStart1Code(run.Start1Code());
     display.SetCount(12);
 
-    TModelPeriodList& model = plan.ModelPeriods().AllUnits();
-    model.ForceRun(false);
-    model.UpdatePastureQuality(&plan.StockPeriods().AllUnits());
+    plan.ModelPeriods().AllUnits().ForceRun(false);
+    plan.StockPeriods().AllUnits().EnsureFilled();
 
     Mobs.clear();
     TEnterpriseList& enterprises = plan.Enterprises();

@@ -34,6 +34,7 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -232,28 +233,27 @@ void TColumnDump::prepare() {
     }
 
     chooseLists();
-    if (m_modelA) {
-        m_modelA->ForceRun(false);
-        if (m_isFarm && m_stock) {
-            // A farm unit's stock takes what its own blocks gave: only the per-block model knows
-            // the units (the whole-farm model's share of demand met is the farm's).
-            TPlan& plan = *static_cast<TFarm*>(Operand)->Plan();
-            if (Farmlet >= 0) {
-                TModelPeriodList& unit = plan.ModelPeriods().UnitAvg(Farmlet);
-                unit.ForceRun(false);
-                unit.UpdatePastureQuality(m_stock);
-            } else
-                m_modelA->UpdatePastureQuality(m_stock);
-        }
-    }
-    if (m_modelB) {
-        m_modelB->ForceRun(false);
-        if (m_isBlock && m_stock) m_modelB->UpdatePastureQuality(m_stock);
-    }
+    if (m_modelA) m_modelA->ForceRun(false);
+    if (m_modelB) m_modelB->ForceRun(false);
+    // Stock keys read the stock list after its model's hand-over: the list runs the model and
+    // takes the eaten pasture quality itself (a farm unit's from the unit's own blocks, a
+    // block's from its own model). Other keys read no stock figure the hand-over changes, so
+    // the stock list is read as it stands and starts no pasture run.
+    const bool stockKeys = std::any_of(m_keys.begin(), m_keys.end(), [](const std::string& key) {
+        std::string root;
+        std::string rest;
+        TDataNode::SplitString(key, root, rest);
+        return UpperCase(root) == "STOCK";
+    });
+    if (m_stock && stockKeys) m_stock->EnsureFilled();
     // The cells read the lists' sets and periods as they stand: the lists the keys read are
     // filled first. Keys of the land, stock and model results alone leave the money and milk
     // lists unfilled (they cost more than the model run that fills the others).
-    for (TPeriodList* list : listsTheKeysRead()) list->EnsureFilled();
+    {
+        std::optional<StockFiguresScope> stockFigures;
+        if (!stockKeys) stockFigures.emplace();
+        for (TPeriodList* list : listsTheKeysRead()) list->EnsureFilled();
+    }
 
     const auto prepareRoot = [this](TIndicatorRoot which) {
         bool& done = m_prepared[static_cast<int>(which)];

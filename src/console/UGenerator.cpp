@@ -26,6 +26,7 @@
 #include "herd/DestMobList.h"
 #include "herd/EventList.h"
 #include "herd/MatingHistory.h"
+#include "herd/MatingRecord.h"
 #include "herd/MatingSpread.h"
 #include "herd/MobList.h"
 #include "herd/NewDryOff.h"
@@ -327,6 +328,9 @@ void setUpMating(TDairyMating& mating) {
         weeks.GetPeriod(i)->SetConcPctByMethod(1, 55.0f);
         weeks.GetPeriod(i)->SetConcPctByMethod(0, 55.0f);
     }
+    // As the mating screens end an edit: the spare week's records, which hold no calving, go
+    // (a save would drop them, and the farm read back would show a week fewer).
+    if (mating.Spread().Records().DeleteEmpties()) mating.Spread().TouchSets();
 }
 
 TFeed& requireFeed(TFarm& farm, const char* name) {

@@ -150,7 +150,11 @@ bool TSupplementList::UpdatePurchasedCrops(PleaseWait* dialog) {
     auto* farm = dynamic_cast<TFarm*>(Farm());
     if (!plan || !farm) return false;
     bool feedingMoved = false;
-    plan->StockPeriods().AllUnits().ForceRun(true);
+    {
+        // The herd runs anew; the pasture model waits for a reader of its results.
+        const HerdFiguresScope herdFigures;
+        plan->StockPeriods().AllUnits().ForceRun(true);
+    }
     plan->LandPeriods().AllUnits().ForceRun(true);
     const TMonthList& months = Cal()->Run()->Months();
     for (int i = 0; i < itemCount(); ++i) {

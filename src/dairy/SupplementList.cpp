@@ -191,6 +191,16 @@ void TSupplementList::UpdateDairyFeeding() {
     if (FDairyFeedingIntact || m_updatingFeeding) return;
     TPlan* plan = Plan();
     if (!plan || !Farm()) return;
+    // A reader's list would lack the feeds of the mobs not run yet (a page's first read of a
+    // farm): they are run first. Inside a fill they are not, as the fill may be what a run
+    // waits on; the feeding then stays to be worked out again.
+    if (!TPeriodList::AnyFillRunning()) {
+        std::vector<TMob*> dairyMobs;
+        ForEachMobOfSpecies(plan->Enterprises(), TSpecies::spDairy,
+                            [&dairyMobs](TMob& mob) { dairyMobs.push_back(&mob); });
+        for (TMob* mob : dairyMobs) mob->MobPeriods().AllUnits().EnsureFilled();
+        if (FDairyFeedingIntact) return;
+    }
     const ScopedAssign updating(m_updatingFeeding, true);
     const ScopedAssign refreshing(FRefreshing, true);
     for (int i = 0; i < itemCount(); ++i) GetSupp(i)->ClearFedOut();

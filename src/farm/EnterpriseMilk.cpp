@@ -58,8 +58,10 @@ MilkRatios ratiosOf(TPlan* plan, std::int32_t code) {
     return ratios;
 }
 
-// The all-units stock of a month; nullptr before the run.
+// The all-units stock of a month; nullptr before the run. Its readers read the milk, which the
+// pasture model's hand-over leaves alone: the list is read as it stands and runs no model.
 TStockSubData* monthStock(TStockPeriodListSet& lists, std::int32_t code, bool onFarm) {
+    const StockFiguresScope stockFigures;
     TStockPeriodSet* month = lists.AllUnits().GetMonthByCode(code, 0);
     if (!month) return nullptr;
     return onFarm ? &month->Data().OnFarm() : &month->Data().InclOffFarm();

@@ -257,6 +257,8 @@ void takeInitialStateFromRun(TFarm& farm) {
 // loop breaker of a long-term run adds a sale to it), so passes repeat while some list is stale,
 // at most once more than there are mobs.
 void runEveryMob(TFarm& farm) {
+    // The herd runs; the pasture model waits for a reader of its results.
+    const HerdFiguresScope herdFigures;
     std::vector<TStockPeriodList*> lists;
     for (int p = 0; p < farm.Plans().Count(); ++p) {
         ForEachMob(*farm.Plans().GetPlan(p),

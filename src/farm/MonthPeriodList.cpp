@@ -175,6 +175,8 @@ float TMonthPeriod::GetTotalLiveWtGainByClass(std::int32_t stockClass) const {
 }
 
 float TMonthPeriod::TotalDMEaten() const {
+    // Dry matter eaten: the hand-over of the pasture model leaves it alone.
+    const StockFiguresScope stockFigures;
     float sum = 0.0f;
     const TMonthPeriodList& owner = list();
     for (int i = 0; i < owner.MobCount(); ++i) {
@@ -189,6 +191,7 @@ float TMonthPeriod::TotalDMEaten() const {
 float TMonthPeriod::TotalProduct() const {
     auto* enterprise = dynamic_cast<TEnterprise*>(list().Parent());
     if (!enterprise) return 0.0f;
+    const StockFiguresScope stockFigures;
     TStockPeriodSet* month = enterprise->StockPeriods().AllUnits().GetMonthByCode(MonthCode(), 0);
     return month ? month->Data().OnFarm().CarcassWtChange() : 0.0f;
 }

@@ -156,6 +156,8 @@ void TPlan::stripCovers() {
 }
 
 void TPlan::RunAllMobs(bool always) {
+    // The herd runs; the pasture model waits for a reader of its results.
+    const HerdFiguresScope herdFigures;
     ForEachMob(*FEnterprises,
                [always](TMob& mob) { mob.StockPeriods().AllUnits().ForceRun(always); });
 }

@@ -59,7 +59,6 @@ void TCompareItemList::FillWithFarms(TFarmData& farmData) {
         TPlan& plan = *farm->Plan();
         item.StockPeriods = &plan.StockPeriods().AllUnits();
         item.ModelPeriods = &plan.ModelPeriods().AllUnits();
-        item.ModelPeriods->UpdatePastureQuality(item.StockPeriods);
         item.LineColor = ComparisonColor(farmColumns);
         ++farmColumns;
     }

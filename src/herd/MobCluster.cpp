@@ -5,6 +5,7 @@
 #include "Common/MonthCode.h"
 #include "dairy/Dairy.h"
 #include "dairy/DairyIntake.h"
+#include "dairy/DairyPeriod.h"
 #include "dairy/DairyPeriodSet.h"
 #include "dairy/ZevareSettings.h"
 #include "farm/Enterprise.h"
@@ -239,7 +240,8 @@ void TMobCluster::runPasses() {
     }
 }
 
-void TMobCluster::writeBackIntakes() {
+bool TMobCluster::writeBackIntakes() {
+    bool changed = false;
     for (TMob* mob : m_mobs) {
         auto* dairy = dynamic_cast<TDairy*>(mob);
         // A mob whose run held nothing has no periods to take intakes from.
@@ -258,13 +260,38 @@ void TMobCluster::writeBackIntakes() {
                 for (const TDairyState group : {TDairyState::dsDry, TDairyState::dsLact}) {
                     if (group == TDairyState::dsDry ? !(lactPct < 100.0f) : !(lactPct > 0.0f))
                         continue;
+                    const float pastureWas = intake.Past().GetDMRemoved(group, code, third);
+                    const float supplementWas = intake.Supp().GetDMEaten(group, code, third);
                     intake.Past().SetDMRemoved(group, code, third, set->GetMaxPastIntake2(group));
                     intake.Supp().SetDMEaten(group, code, third, set->GetMaxSuppIntake2(group));
+                    changed = changed ||
+                              intake.Past().GetDMRemoved(group, code, third) != pastureWas ||
+                              intake.Supp().GetDMEaten(group, code, third) != supplementWas;
                 }
             }
         }
     }
+    return changed;
 }
+
+namespace {
+
+// The most times the passes run again after the diets were written back.
+constexpr int DietRounds = 6;
+
+// The cow-model records of a finished run are what it left: a record the run did not build
+// stays unbuilt, whoever reads it later (the stock fill marks them so too), so that what a page
+// shows does not depend on whether the stock results were read before it.
+void freezeCowModelRecords(TMobPeriodList& list) {
+    for (int i = 0; i < list.GetItemCount(); ++i)
+        if (auto* period = dynamic_cast<TDairyPeriod*>(list.GetItem(i))) {
+            period->SetZevareDryIntact(true);
+            period->SetZevareTADIntact(true);
+            period->SetZevareOADIntact(true);
+        }
+}
+
+}  // namespace
 
 std::exception_ptr TMobCluster::finish(bool succeeded,
                                        const std::unordered_set<const TMob*>& suppressed) {
@@ -286,6 +313,7 @@ std::exception_ptr TMobCluster::finish(bool succeeded,
         });
         if (succeeded && simplified) {
             list.MarkAsIntact();
+            freezeCowModelRecords(list);
         } else {
             // The run cleared the list and refilled part of it: the next read runs again.
             list.SetRunning(false);
@@ -326,7 +354,11 @@ void TMobCluster::RunMobs() {
         }
         runPasses();
         const TFarmData* root = FarmData();
-        if (!root || (!root->Fieldays() && !root->Calibrating())) writeBackIntakes();
+        // The diets the run writes back are what the next run reads: the passes run again
+        // while the write changes them, so that the results are those of the diets the run
+        // leaves (and the farm saved and read back runs to the same figures).
+        if (!root || (!root->Fieldays() && !root->Calibrating()))
+            for (int round = 0; writeBackIntakes() && round < DietRounds; ++round) runPasses();
     } catch (...) {
         failure = std::current_exception();
     }

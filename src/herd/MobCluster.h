@@ -65,7 +65,9 @@ private:
     // The mobs of the list whose matings send calves to each mob by the list's loose finder.
     const std::vector<TMob*>& calfSourcesOf(const TMobList& list, const TMob* mob);
     void runPasses();
-    void writeBackIntakes();
+    // Step 5 of the run: the diets of the cow-model thirds take the run's largest intakes.
+    // Answers whether a diet changed.
+    bool writeBackIntakes();
     // The last step, for every member; answers the first exception it met.
     std::exception_ptr finish(bool succeeded, const std::unordered_set<const TMob*>& suppressed);
 

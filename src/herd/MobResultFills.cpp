@@ -332,13 +332,8 @@ int TMob::ChildCountEx() const {
 TJSONObject* TMob::GetChildEx(int i) const {
     const int base = TFarmObject::ChildCountEx();
     if (i == base) {
-        TStockPeriodList& stock = FStockPeriods->AllUnits();
-        stock.ForceRun(false);
-        if (TPlan* plan = GetParentPlan(const_cast<TMob*>(this))) {
-            TModelPeriodList& model = plan->ModelPeriods().AllUnits();
-            model.ForceRun(false);
-            model.UpdatePastureQuality(&stock);
-        }
+        // The list runs the plan's model and takes its eaten pasture quality itself.
+        FStockPeriods->AllUnits().ForceRun(false);
         return FStockPeriods.get();
     }
     if (i == base + 1) {

@@ -8,6 +8,7 @@
 #include "herd/StockPeriod.h"
 #include "herd/StockPeriodSet.h"
 #include "land/LandPeriodListSet.h"
+#include "pasture/ModelPeriodListSet.h"
 
 #include <algorithm>
 
@@ -20,13 +21,120 @@ char typeCode(TUndoObject* source) {
     return named ? named->Code() : '\0';
 }
 
+// Live HerdFiguresScope and StockFiguresScope guards of this thread.
+thread_local int herdFiguresScopes = 0;
+thread_local int stockFiguresScopes = 0;
+
+// The units a farm unit's own list stands for (from 1000 the owners fill lists of all units).
+constexpr int FarmUnitCount = 1000;
+
 }  // namespace
+
+HerdFiguresScope::HerdFiguresScope() {
+    ++herdFiguresScopes;
+}
+
+HerdFiguresScope::~HerdFiguresScope() {
+    --herdFiguresScopes;
+}
+
+bool HerdFiguresScope::Active() {
+    return herdFiguresScopes > 0;
+}
+
+StockFiguresScope::StockFiguresScope() {
+    ++stockFiguresScopes;
+}
+
+StockFiguresScope::~StockFiguresScope() {
+    --stockFiguresScopes;
+}
+
+bool StockFiguresScope::Active() {
+    return stockFiguresScopes > 0;
+}
 
 TStockPeriodList::TStockPeriodList(TUndoObject* owner)
     : TPeriodList(owner, &CreatePeriodSet<TStockPeriodSet>),
       FTempList(std::make_unique<TStockPeriodSet>(this)) {}
 
 TStockPeriodList::~TStockPeriodList() = default;
+
+TModelPeriodList* TStockPeriodList::HandOverSource() const {
+    TUndoObject* source = FAreaSource;
+    if (!source) return nullptr;
+    if (auto* plan = dynamic_cast<TPlan*>(source)) {
+        // A farm unit's own stock takes what that unit's blocks met (the whole-farm model
+        // knows no units); the animals' lists of a unit take the farm's.
+        const int unit = UnitIndex();
+        if (Parent() == plan && unit >= 0 && unit < FarmUnitCount)
+            return &plan->ModelPeriods().UnitAvg(unit);
+        return &plan->ModelPeriods().AllUnits();
+    }
+    if (auto* block = dynamic_cast<TPastoralBlock*>(source)) return &block->ModelPeriods();
+    if (auto* combined = dynamic_cast<TAggregatePlan*>(source)) return &combined->ModelPeriods();
+    return nullptr;
+}
+
+void TStockPeriodList::noteHandedOver(const TModelPeriodList& from) {
+    m_handedOverFrom = &from;
+    m_handedOverStamp = from.FillStamp();
+}
+
+bool TStockPeriodList::isHandedOverFrom(const TModelPeriodList& from) const {
+    return m_handedOverFrom == &from && m_handedOverStamp == from.FillStamp();
+}
+
+void TStockPeriodList::fillOwnFigures() {
+    if (Intact() || Running()) return;
+    const HerdFiguresScope herdFigures;
+    TPeriodList::EnsureFilled();
+    m_handedOverFrom = nullptr;
+    m_handedOverStamp = 0;
+    m_ownFillStamp = FillStamp();
+}
+
+void TStockPeriodList::useHerdFigures() {
+    if (m_handedOverFrom && !Running()) {
+        m_handedOverFrom = nullptr;
+        m_handedOverStamp = 0;
+        Touch();
+    }
+    fillOwnFigures();
+}
+
+TPeriodList& TStockPeriodList::EnsureFilled() {
+    // The hand-over reads and writes the periods as they stand.
+    if (m_handingOver) return *this;
+    if (HerdFiguresScope::Active()) {
+        useHerdFigures();
+        return *this;
+    }
+    if (AnyFillRunning() || StockFiguresScope::Active()) {
+        fillOwnFigures();
+        return *this;
+    }
+    // Periods the owner's fill did not make (a list laid out by hand) are read as they stand:
+    // there is nothing to hand over to, and no model is run for them.
+    if (Intact() && (m_ownFillStamp == 0 || m_ownFillStamp != FillStamp())) return *this;
+    // A reader: the model first, so that a fill of the list (and of the lists it merges) made
+    // now reads the herd's figures of lists whose hand-over is current.
+    TModelPeriodList* model = HandOverSource();
+    if (model) model->EnsureFilled();
+    fillOwnFigures();
+    if (!model || !model->Intact() || Running() || isHandedOverFrom(*model)) return *this;
+    if (m_ownFillStamp == 0 || m_ownFillStamp != FillStamp()) return *this;
+    if (m_handedOverFrom) useHerdFigures();
+    m_handingOver = true;
+    try {
+        model->UpdatePastureQuality(this);
+    } catch (...) {
+        m_handingOver = false;
+        throw;
+    }
+    m_handingOver = false;
+    return *this;
+}
 
 TStockPeriod& TStockPeriodList::itemAt(int index) const {
     return static_cast<TStockPeriod&>(*GetItem(index));

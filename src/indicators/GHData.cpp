@@ -424,11 +424,8 @@ void fillEmissionsProduction(TProdData& production, TMob& mob, std::int32_t unit
 void TGHData::AddMob(const TCalendar& cal, TMob& mob, std::int32_t unit) {
     TStockPeriodList& stock =
         static_cast<TStockPeriodList&>(mob.StockPeriods().GetListByUnit(unit));
-    if (TPlan* plan = GetParentPlan(&mob)) {
-        auto& model = plan->ModelPeriods().AllUnits();
-        model.ForceRun(false);
-        model.UpdatePastureQuality(&stock);
-    }
+    // The list runs the plan's model and takes its eaten pasture quality itself.
+    stock.EnsureFilled();
     mob.MobPeriods().AllUnits().ForceRun(false);
     // One production data set serves the months and the thirds: both would fill the same.
     TProdData production;

@@ -43,6 +43,17 @@ TCalendar* farmCalendarOf(const TUndoObject* owner) {
 // Live RunningFillsKept guards of this thread.
 thread_local int runningFillsKept = 0;
 
+// Fills running on this thread, nested.
+thread_local int fillsRunning = 0;
+
+class FillDepth {
+public:
+    FillDepth() { ++fillsRunning; }
+    ~FillDepth() { --fillsRunning; }
+    FillDepth(const FillDepth&) = delete;
+    FillDepth& operator=(const FillDepth&) = delete;
+};
+
 std::uint64_t nextLayoutStamp() {
     static std::atomic<std::uint64_t> count{0};
     return count.fetch_add(1, std::memory_order_relaxed) + 1;
@@ -73,6 +84,8 @@ TPeriodList& TPeriodList::EnsureFilled() {
     if (FIntact || FRunning) return *this;
     {
         RunningFlag running(FRunning);
+        const FillDepth depth;
+        m_fillStamp = nextLayoutStamp();
         m_staleDuringFill = false;
         try {
             if (FOnFill) FOnFill(*this);
@@ -84,6 +97,10 @@ TPeriodList& TPeriodList::EnsureFilled() {
     FIntact = !m_staleDuringFill;
     m_staleDuringFill = false;
     return *this;
+}
+
+bool TPeriodList::AnyFillRunning() {
+    return fillsRunning > 0;
 }
 
 void TPeriodList::ForceRun(bool always) {

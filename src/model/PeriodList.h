@@ -66,6 +66,11 @@ public:
     void SetLastPeriod(std::int32_t index) { FLastPeriod = index; }
 
     virtual TPeriodList& EnsureFilled();
+    // Changes at every start of a fill, so that what was worked out from the list's periods can
+    // tell whether they are the ones it read; taken from the count the layout stamps use.
+    std::uint64_t FillStamp() const { return m_fillStamp; }
+    // Some list's fill runs on this thread: the reader is a fill, not a page or a dump.
+    static bool AnyFillRunning();
     // Touches first when always is set.
     void ForceRun(bool always);
     void Touch();
@@ -163,6 +168,7 @@ private:
     bool m_staleDuringFill = false;
     std::int32_t FLastPeriod = -1;
     std::uint64_t m_layoutStamp;
+    std::uint64_t m_fillStamp = 0;
     // What the sets were last filed for by RefreshSets; none while not filed.
     struct Filing {
         std::uint64_t layout = 0;

@@ -475,17 +475,73 @@ TModelPeriodSet& TModelPeriodList::FindOrCreateToMatch(std::int32_t start, std::
     return *FTempSet;
 }
 
+TPeriodList& TModelPeriodList::EnsureFilled() {
+    if (Intact() || Running()) return *this;
+    const HerdFiguresScope herdFigures;
+    return TPeriodList::EnsureFilled();
+}
+
+TModelPeriodSet& TModelPeriodList::matchWithoutSplitting(std::int32_t start, std::int32_t end,
+                                                         bool firstTime) {
+    EnsureFilled();
+    FTempSet->Clear();
+    FTempSet->SetDays(0);
+    m_matchCuts.clear();
+    const int count = GetItemCount();
+    if (firstTime || m_matchCursor >= count) m_matchCursor = 0;
+    // The first period reaching start, from where the last match began (each starts later).
+    int i = m_matchCursor;
+    while (i < count && itemAt(i).EndDateInt() < start) ++i;
+    m_matchCursor = i;
+    for (; i < count && itemAt(i).StartDateInt() <= end; ++i) {
+        TModelPeriod& period = itemAt(i);
+        if (start <= period.StartDateInt() && period.EndDateInt() <= end) {
+            FTempSet->AddPointer(&period);
+        } else {
+            // Split as the list would be: a whole copy, cut at start, then after end.
+            auto cut = std::make_unique<TModelPeriod>(this);
+            cut->SetStartDate(period.StartDate());
+            cut->SetEndDate(period.EndDate());
+            cut->SetDays(period.Days());
+            period.readData([&cut](const TModelData& data) {
+                cut->withData([&data](TModelData& copy) {
+                    copy.CopyFrom(data);
+                    copy.Input().CopyFrom(data.Input());
+                });
+            });
+            cut->CopyFrom(period);
+            cut->SetCropResidualTot(period.CropResidualTot());
+            cut->SetCropResidualArea(period.CropResidualArea());
+            cut->SetCropResidualDefaultArea(period.CropResidualDefaultArea());
+            if (cut->StartDateInt() < start) {
+                auto later = std::make_unique<TModelPeriod>(this);
+                cut->Split(start, *later);
+                cut = std::move(later);
+            }
+            if (cut->EndDateInt() > end) {
+                auto later = std::make_unique<TModelPeriod>(this);
+                cut->Split(end + 1, *later);
+            }
+            FTempSet->AddPointer(cut.get());
+            m_matchCuts.push_back(std::move(cut));
+        }
+        FTempSet->UpdateDays();
+    }
+    return *FTempSet;
+}
+
 void TModelPeriodList::UpdatePastureQuality(TStockPeriodList* StockPeriods) {
     if (!StockPeriods) return;
     // Both lists are filled first, the stock list before the model that reads it, so that no
-    // fill runs after the update and writes over it.
-    StockPeriods->EnsureFilled();
+    // fill runs after the update and writes over it. The stock list as its owner fills it: its
+    // own reader would hand over again.
+    StockPeriods->TPeriodList::EnsureFilled();
     EnsureFilled();
-    TStockPeriodSet& periods = StockPeriods->All();
+    auto& periods = static_cast<TStockPeriodSet&>(StockPeriods->TPeriodList::All());
     for (int i = 0; i < periods.Count(); ++i) {
         TStockPeriod& stock = *periods.GetPeriod(i);
         TModelPeriodSet& matched =
-            FindOrCreateToMatch(stock.StartDateInt(), stock.EndDateInt(), i == 0);
+            matchWithoutSplitting(stock.StartDateInt(), stock.EndDateInt(), i == 0);
         TModelData& data = matched.Data();
         stock.withData([&data](TStockData& stockData) {
             TStockSubData& onFarm = stockData.OnFarm();
@@ -503,7 +559,10 @@ void TModelPeriodList::UpdatePastureQuality(TStockPeriodList* StockPeriods) {
                 offFarmGroups[g]->Demand().Deficit().CopyFrom(onFarmGroups[g]->Demand().Deficit());
         });
     }
+    FTempSet->Clear();
+    m_matchCuts.clear();
     StockPeriods->RefreshSets();
+    StockPeriods->noteHandedOver(*this);
 }
 
 // TModelPeriodListSet --------------------------------------------------------------------------

@@ -235,6 +235,8 @@ public:
     TModelPeriod& Add();
     TModelPeriod& AddAfter(TModelPeriod& period);
 
+    // A model run reads the herd's own stock figures (HerdFiguresScope).
+    TPeriodList& EnsureFilled() override;
     TModelPeriod* GetByDate(double date);
     TModelPeriod* GetByStartDate(double date);
     TModelPeriod* GetByEndDate(double date);
@@ -250,8 +252,16 @@ public:
     // the same set at every call, valid until the next. Fed in date order (firstTime on the
     // first call), each scan resumes where the last stopped.
     TModelPeriodSet& FindOrCreateToMatch(std::int32_t start, std::int32_t end, bool firstTime);
+    // The data FindOrCreateToMatch would answer for start..end, the list left as it is: a
+    // period reaching past either end takes part as a copy split as it would be. Fed in date
+    // order (firstTime on the first call), each search resumes where the last stopped. The set
+    // and the copies are the list's, valid until the next call; the list is filled first.
+    TModelPeriodSet& matchWithoutSplitting(std::int32_t start, std::int32_t end, bool firstTime);
     // Hands the eaten pasture quality and the share of demand met of the periods matching each
-    // stock period to its demands, then rebuilds the stock list's sets. Nothing for nullptr.
+    // stock period to its demands, then rebuilds the stock list's sets; the model periods are
+    // left as they are (readers of the model see the same periods whatever was handed over).
+    // Nothing for nullptr. The stock lists make this hand-over themselves when a reader reads
+    // them (TStockPeriodList::EnsureFilled).
     void UpdatePastureQuality(TStockPeriodList* StockPeriods);
 
 private:
@@ -259,6 +269,9 @@ private:
 
     std::unique_ptr<TModelPeriodSet> FTempSet;
     bool FAllowUpdateQuality = true;
+    // The split copies in FTempSet, and where the last match began.
+    std::vector<std::unique_ptr<TModelPeriod>> m_matchCuts;
+    int m_matchCursor = 0;
 };
 
 // The pasture model period lists of an owner, with the area-averaged list (unit -2) that a

@@ -355,7 +355,6 @@ void TKPIData::Fill(TPlan& plan, TKPIInterval interval) {
     land.ForceRun(false);
     financial.ForceRun(false);
     model.ForceRun(false);
-    model.UpdatePastureQuality(&stock);
 
     Clear();
     TGrossMarginFarm statement;

@@ -8,6 +8,7 @@
 #include "dairy/Dairy.h"
 #include "dairy/Feed.h"
 #include "dairy/FeedList.h"
+#include "dairy/SupplementList.h"
 #include "farm/Blocks.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
@@ -625,6 +626,10 @@ void TQASummary::BuildFeedRows(TQAGroup& group, const TFarmContext& context) {
     for (TPlan* plan : m_plans) {
         TFarm* farm = qaFarmOf(*plan);
         if (!farm) continue;
+        // The calves' milk and meal are supplements the feeding makes once the herd has run:
+        // worked out first, so that the feeds in use do not depend on what was read before.
+        TPlanList& plans = farm->Plans();
+        for (int p = 0; p < plans.Count(); ++p) plans.GetPlan(p)->Supps().UpdateDairyFeeding();
         TFeedList& list = farm->Feeds();
         for (int i = 0; i < list.Count(); ++i) {
             TFeed* feed = list.GetFeed(i);

@@ -10,6 +10,7 @@
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Warnings.h"
+#include "herd/StockPeriodList.h"
 #include "land/CropList.h"
 #include "platform/notify/PleaseWait.h"
 #include "platform/rtl/MemoryStream.h"
@@ -24,6 +25,15 @@ namespace {
 
 class SupplementListTest : public SupplementFixture {
 protected:
+    // A second dairy mob fed hay, run and then made stale.
+    TDairy& addStaleHayMob(TFeed& hay) {
+        auto* other = static_cast<TDairy*>(m_enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy));
+        other->Intake().SetCheckInventory(false);
+        other->Intake().Feeds().FindOrCreateByType(&hay)->Dry().SetDMRemoved(June, 1, 1);
+        runHerd();
+        other->MobPeriods().AllUnits().Touch();
+        return *other;
+    }
     SupplementListTest() { fillThirds(2); }
     TCrop& addCrop(TFeed& feed) {
         auto& block =
@@ -103,20 +113,32 @@ TEST_F(SupplementListTest, OffFarmAnimalsAddNoDemand) {
     EXPECT_FLOAT_EQ(supps().GetDemand(June, 2), whole / 2);
 }
 
-TEST_F(SupplementListTest, AMobWhosePeriodsAreStaleIsLeftOutAndTheFeedingStaysStale) {
+// Inside a fill, which a run may wait on, the stale mob is left out and the feeding stays stale.
+TEST_F(SupplementListTest, AMobWhosePeriodsAreStaleIsLeftOutInsideAFillAndTheFeedingStaysStale) {
     TFeed& hay = addFeed("Hay");
     feedDry(hay, June, 1, 1);
-    auto* other = static_cast<TDairy*>(m_enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy));
-    other->Intake().SetCheckInventory(false);
-    other->Intake().Feeds().FindOrCreateByType(&hay)->Dry().SetDMRemoved(June, 1, 1);
-    runHerd();
-    other->MobPeriods().AllUnits().Touch();
-    supps().UpdateDairyFeeding();
+    TDairy& other = addStaleHayMob(hay);
+    TStockPeriodList fill(nullptr);
+    fill.SetOnFill([this](TPeriodList&) { supps().UpdateDairyFeeding(); });
+    fill.EnsureFilled();
     EXPECT_FALSE(supps().DairyFeedingIntact());
+    EXPECT_FALSE(other.MobPeriods().AllUnits().Intact());
     EXPECT_FALSE(supps().Refreshing());
     ASSERT_NE(supps().FindByFeed(hay), nullptr);
-    TSupplement& supplement = *supps().FindByFeed(hay);
-    EXPECT_FLOAT_EQ(supplement.GetFedOut(June, 1, TFedTo::ftTotal, false), 20);
+    EXPECT_FLOAT_EQ(supps().FindByFeed(hay)->GetFedOut(June, 1, TFedTo::ftTotal, false), 20);
+    EXPECT_EQ(supps().Count(), 1);
+}
+
+// A reader from outside a fill runs the stale mob first: the feeding is whole.
+TEST_F(SupplementListTest, AReaderRunsAMobWhosePeriodsAreStaleFirst) {
+    TFeed& hay = addFeed("Hay");
+    feedDry(hay, June, 1, 1);
+    TDairy& other = addStaleHayMob(hay);
+    supps().UpdateDairyFeeding();
+    EXPECT_TRUE(supps().DairyFeedingIntact());
+    EXPECT_TRUE(other.MobPeriods().AllUnits().Intact());
+    EXPECT_FALSE(supps().Refreshing());
+    ASSERT_NE(supps().FindByFeed(hay), nullptr);
     EXPECT_EQ(supps().Count(), 1);
 }
 

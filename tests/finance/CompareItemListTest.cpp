@@ -163,27 +163,23 @@ TEST_F(CompareItemListTest, ColumnsCarryCalDeltaAndPastureQualityOfTheirModelLis
     root.UpdateCalendar();
     ASSERT_EQ(later.CalDelta(), 100);
 
-    // Both lists run, as the screens have them; then a stale quality the fill must replace
-    // with the model's eaten quality.
-    early.Plan()->ModelPeriods().AllUnits().EnsureFilled();
-    TStockPeriodList& stock = early.Plan()->StockPeriods().AllUnits();
-    stock.EnsureFilled();
-    TStockPeriodSet& periods = stock.All();
-    ASSERT_GT(periods.Count(), 0);
-    for (int i = 0; i < periods.Count(); ++i)
-        periods.GetPeriod(i)->Data().OnFarm().All().Demand().Pasture().SetQual(0.5f);
-
     TCompareItemList list;
     list.FillWithFarms(root);
     ASSERT_EQ(list.Count(), 3);
     EXPECT_EQ(list.GetItem(0).CalDelta, 0);
     EXPECT_EQ(list.GetItem(1).CalDelta, 100);
+    // The column's stock list, read as the screens read it, carries its model's eaten quality.
+    TStockPeriodList& stock = *list.GetItem(0).StockPeriods;
+    EXPECT_EQ(&stock, &early.Plan()->StockPeriods().AllUnits());
+    stock.EnsureFilled();
+    TStockPeriodSet& periods = stock.All();
+    ASSERT_GT(periods.Count(), 0);
     TModelPeriodList& model = *list.GetItem(0).ModelPeriods;
     int checked = 0;
     for (int i = 0; i < periods.Count(); ++i) {
         TStockPeriod& period = *periods.GetPeriod(i);
         const float eaten =
-            model.FindOrCreateToMatch(period.StartDateInt(), period.EndDateInt(), i == 0)
+            model.matchWithoutSplitting(period.StartDateInt(), period.EndDateInt(), i == 0)
                 .Data()
                 .Feed()
                 .EatenQuality();

@@ -424,6 +424,9 @@ TEST_F(RootRunTest, AFillThatStartsTheRunEndsIntactUnlessItReadResultsTheRunChan
     TStockPeriodList& enterprise = m_enterprise->StockPeriods().AllUnits();
     const std::vector<TPeriodList*> lists = {&plan, &enterprise, &m_mob->StockPeriods().AllUnits(),
                                              &heifers.StockPeriods().AllUnits()};
+    // The herd's own figures: a reader outside would run the pasture model first, which reads
+    // the lists again.
+    const HerdFiguresScope herdFigures;
     plan.EnsureFilled();
     EXPECT_EQ(runs.size(), 2u);
     for (TPeriodList* list : lists) EXPECT_TRUE(list->Intact());

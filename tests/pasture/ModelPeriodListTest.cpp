@@ -273,6 +273,47 @@ TEST_F(FindOrCreateToMatch, SpansOverSeveralPeriods) {
     EXPECT_FLOAT_EQ(set.Data().Feed().Decay().Total(), 61);
 }
 
+// The match without splitting answers what the split would, and leaves the list as it is.
+TEST_F(FindOrCreateToMatch, TheMatchWithoutSplittingAnswersTheSplitsDataAndKeepsTheList) {
+    const struct {
+        const char* name;
+        std::int32_t start;
+        std::int32_t end;
+        int periods;
+        float decay;
+    } spansOf[] = {{"inside a month", day(2021, 3, 11), day(2021, 3, 20), 1, 10},
+                   {"across two months", day(2021, 3, 21), day(2021, 4, 10), 2, 21},
+                   {"whole months", day(2021, 4, 1), day(2021, 5, 31), 2, 61},
+                   {"outside the list", day(2022, 1, 1), day(2022, 1, 10), 0, 0}};
+    bool first = true;
+    for (const auto& span : spansOf) {
+        SCOPED_TRACE(span.name);
+        TModelPeriodSet& set = periods.list.matchWithoutSplitting(span.start, span.end, first);
+        first = false;
+        EXPECT_EQ(spans(), "1-31 1-30 1-31 ");
+        ASSERT_EQ(set.Count(), span.periods);
+        EXPECT_EQ(set.Days(), span.periods > 0 ? span.end - span.start + 1 : 0);
+        EXPECT_FLOAT_EQ(set.Data().Feed().Decay().Total(), span.decay);
+        ModelPeriods split;
+        for (int i = 0; i < periods.list.GetItemCount(); ++i) {
+            const TPeriod& p = *periods.list.GetItem(i);
+            split.add(p.StartDateInt(), p.EndDateInt())
+                .Data()
+                .Feed()
+                .Decay()
+                .SetTotal(static_cast<float>(p.Days()));
+        }
+        split.list.RefreshSets();
+        split.list.SetIntact(true);
+        EXPECT_FLOAT_EQ(split.list.FindOrCreateToMatch(span.start, span.end, true)
+                            .Data()
+                            .Feed()
+                            .Decay()
+                            .Total(),
+                        set.Data().Feed().Decay().Total());
+    }
+}
+
 TEST_F(FindOrCreateToMatch, SpanOutsideTheListSplitsNothing) {
     TModelPeriodSet& set =
         periods.list.FindOrCreateToMatch(day(2022, 1, 1), day(2022, 1, 10), true);
@@ -342,7 +383,7 @@ TEST(ModelPeriodList, UpdatePastureQualityHandsQualityAndDeficitsToTheStock) {
     stock.SetIntact(true);
 
     periods.list.UpdatePastureQuality(&stock);
-    EXPECT_EQ(periods.list.GetItemCount(), 2);  // March split to match the stock periods
+    EXPECT_EQ(periods.list.GetItemCount(), 1);  // March matched to the stock periods, not split
     for (TStockPeriod* period : {&first, &second}) {
         for (TStockSubData* branch : {&period->Data().OnFarm(), &period->Data().InclOffFarm()}) {
             for (TStockLact* group : {&branch->Lact(), &branch->Dry(), &branch->All()}) {

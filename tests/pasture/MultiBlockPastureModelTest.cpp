@@ -338,6 +338,8 @@ TEST_F(MultiBlockPastureModelTest, TheBlocksEatWhatTheHerdRemovesWhateverTheUnit
         UnitsFarm farm(units);
         TPlan& plan = farm.plan();
         ASSERT_EQ(plan.Farmlets().Count(), units);
+        // What the herd removes, before the model hands its eaten quality over.
+        const HerdFiguresScope herdFigures;
         const double removed = plan.StockPeriods()
                                    .AllUnits()
                                    .All()
@@ -412,6 +414,8 @@ TEST_F(MultiBlockPastureModelTest, EachUnitsAnimalsRemoveWhatItsBlocksGiveAndBoo
         UnitsFarm farm(units, 12, 0, 6.0f);
         TPlan& plan = farm.plan();
         const auto removedOf = [&plan](int unit) {
+            // What the herd removes, before the model hands its eaten quality over.
+            const HerdFiguresScope herdFigures;
             TStockPeriodList& list =
                 unit < 0 ? plan.StockPeriods().AllUnits() : plan.StockPeriods().GetByUnit(unit);
             return static_cast<double>(

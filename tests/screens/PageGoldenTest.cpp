@@ -1,25 +1,14 @@
 // Golden page dumps: every page whose screen is registered, dumped as the console's report action
 // writes it, for the objects of each standard farm, against
-// tests/data/pages/<farm>/<page>-<object>.txt. A page with a screen and no golden file fails, and
-// so does a golden file no dump matches. scripts/regenerate-page-dumps writes them anew
-// (VERDANE_REGENERATE_PAGES=1).
-#include "../farm/FarmTestSupport.h"
-#include "../platform/ScratchFolder.h"
+// tests/data/pages/<farm>/<page>-<object>.txt. Each page is dumped on a copy of the farm made
+// for it alone, so that a golden file changes only when its page does. A page with a screen and
+// no golden file fails, and so does a golden file no dump matches. scripts/regenerate-page-dumps
+// writes them anew (VERDANE_REGENERATE_PAGES=1). The pages of a farm are split into groups, one
+// test each, so that the tests run side by side.
 #include "Common/Calendar.h"
-#include "console/UGenerator.h"
-#include "farm/Enterprise.h"
-#include "farm/EnterpriseList.h"
+#include "StandardFarmPages.h"
 #include "farm/Farm.h"
-#include "farm/FarmData.h"
-#include "farm/Plan.h"
-#include "herd/Mob.h"
-#include "herd/MobList.h"
 #include "indicators/GHData.h"
-#include "pasture/PastureSettings.h"
-#include "platform/clock/Clock.h"
-#include "platform/folders/Executable.h"
-#include "platform/rtl/DateTime.h"
-#include "platform/rtl/Error.h"
 #include "platform/rtl/FileIO.h"
 #include "reports/StockRecRow.h"
 #include "screens/18-herd/FrameStockRec.h"
@@ -44,131 +33,88 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 namespace verdane::test {
 namespace {
 
-struct StandardFarm {
-    const char* folder;
-    int system;
-    bool dry;
-};
-
-const StandardFarm StandardFarms[] = {
-    {"system-1", 1, false},     {"system-2", 2, false},    {"system-3-dry", 3, true},
-    {"system-3-wet", 3, false}, {"system-4-dry", 4, true}, {"system-4-wet", 4, false},
-    {"system-5", 5, false},
-};
-
-void PrintTo(const StandardFarm& farm, std::ostream* os) {
-    *os << farm.folder;
-}
+constexpr int PageGroups = 4;
 
 bool regenerating() {
     const char* mode = std::getenv("VERDANE_REGENERATE_PAGES");
     return mode != nullptr && *mode != '\0';
 }
 
-// The page name in a file name: letters and digits, other runs as one "-", a trailing space as "_"
-// (the pages "cover" and "cover " are two).
-std::string fileStem(std::string_view pageName) {
-    std::string stem;
-    std::size_t end = pageName.size();
-    while (end > 0 && pageName[end - 1] == ' ') --end;
-    for (std::size_t i = 0; i < end; ++i) {
-        const char c = pageName[i];
-        const bool isWord = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-        if (isWord)
-            stem += c;
-        else if (!stem.empty() && stem.back() != '-')
-            stem += '-';
+// The group of the page at index of count pages in name order: runs of neighbours.
+int groupOf(std::size_t index, std::size_t count) {
+    return static_cast<int>(index * PageGroups / count);
+}
+
+// The page whose stem a golden file name begins with (the object names are "farm", "plan",
+// "enterpriseN" and "enterpriseN-mobM"); nullopt for a file no page names.
+std::optional<std::size_t> pageOfFile(const std::string& file,
+                                      const std::vector<std::string>& pages) {
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const std::string stem = fileStem(pages[i]) + "-";
+        if (file.compare(0, stem.size(), stem) != 0) continue;
+        std::string object = file.substr(stem.size());
+        if (object.size() < 4 || object.compare(object.size() - 4, 4, ".txt") != 0) continue;
+        object.resize(object.size() - 4);
+        const auto isNumber = [](std::string_view text) {
+            return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+        };
+        const std::string_view name = object;
+        const std::size_t mob = name.find("-mob");
+        const std::string_view enterprise = name.substr(0, mob);
+        const bool isEnterprise =
+            enterprise.rfind("enterprise", 0) == 0 && isNumber(enterprise.substr(10));
+        const bool isMobOrNone = mob == std::string_view::npos || isNumber(name.substr(mob + 4));
+        if (object == "farm" || object == "plan" || (isEnterprise && isMobOrNone)) return i;
     }
-    while (!stem.empty() && stem.back() == '-') stem.pop_back();
-    stem.append(pageName.size() - end, '_');
-    return stem;
+    return std::nullopt;
 }
 
-// The page names whose row answers a registered screen for some object.
-std::set<std::string> pagesWithAScreen() {
-    std::set<std::string> pages;
-    for (const TPageTableRow& row : PageTableRows())
-        if (const TFrameDisplayClass* viewClass = FindFrameDisplayClass(row.ClassName);
-            viewClass && viewClass->Create)
-            pages.emplace(row.Name);
-    return pages;
-}
+using GoldenParam = std::tuple<StandardFarm, int>;
 
-class PageGoldenTest : public ::testing::TestWithParam<StandardFarm> {
+class PageGoldenTest : public ::testing::TestWithParam<GoldenParam> {
 protected:
-    PageGoldenTest() : m_farm(*m_root.AddFarm()) {
-        TFarmGenerator().FillStandardFarm(m_farm, GetParam().system, GetParam().dry, 2020);
-    }
-
-    // The farm, its working plan, its enterprises and their mobs, each with its file name part.
-    std::vector<std::pair<std::string, TStoreObject*>> objects() {
-        std::vector<std::pair<std::string, TStoreObject*>> list{{"farm", &m_farm},
-                                                                {"plan", m_farm.Plan()}};
-        TEnterpriseList& enterprises = m_farm.Plan()->Enterprises();
-        for (int e = 0; e < enterprises.Count(); ++e) {
-            TEnterprise* enterprise = enterprises.GetEnterprise(e);
-            const std::string name = "enterprise" + std::to_string(e + 1);
-            list.emplace_back(name, enterprise);
-            for (int m = 0; m < enterprise->Mobs().Count(); ++m)
-                list.emplace_back(name + "-mob" + std::to_string(m + 1),
-                                  enterprise->Mobs().GetMob(m));
-        }
-        return list;
-    }
-
-    ScratchSettings m_settings;
-    PastureSettingsGuard m_pasture;
-    // A fixed "now": month eras and dates in the pages do not move with the day of the run.
-    ClockOverride m_clock{EncodeDate(2021, 1, 15)};
-    // A fixed program version: the pages' footers name it, and a new build number is no change.
-    ExecutableOverride m_executable{ExecutablePath(), {8, 0, 2, 11}};
-    TFarmData m_root{nullptr};
-    TFarm& m_farm;
+    PageDumpEnvironment m_environment;
 };
 
 TEST_P(PageGoldenTest, EveryPageWithAScreenDumpsAsItsGoldenFile) {
-    const std::filesystem::path folder =
-        std::filesystem::path(VERDANE_TEST_DATA) / "pages" / GetParam().folder;
-    const std::set<std::string> pages = pagesWithAScreen();
+    const StandardFarm& standard = std::get<0>(GetParam());
+    const int group = std::get<1>(GetParam());
+    const std::filesystem::path folder = goldenFolder(standard);
+    const std::vector<std::string> pages = pagesWithAScreen();
     ASSERT_FALSE(pages.empty());
-    const TDisplayFrameController controller;
     std::set<std::string> written;
-    for (const std::string& page : pages)
-        for (const auto& [objectName, object] : objects()) {
-            std::ostringstream dump;
-            // A page without a table has nothing to dump; it says so, as the console does.
-            try {
-                if (controller.DataDumpPage(object, -1, "", page, false, false, dump) !=
-                    TPageDumpResult::Written)
-                    continue;
-            } catch (const Error& error) {
-                EXPECT_STREQ(error.what(), "This page has no table to export.") << page;
-                EXPECT_EQ(dump.str(), "") << page;
-                continue;
-            }
-            const std::string file = fileStem(page) + "-" + objectName + ".txt";
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        if (groupOf(p, pages.size()) != group) continue;
+        StandardFarmCopy copy(standard);
+        for (const auto& [file, text] : dumpPages(copy.farm(), {pages[p]})) {
             written.insert(file);
             SCOPED_TRACE(file);
             if (regenerating()) {
                 std::filesystem::create_directories(folder);
-                WriteFileAtomically((folder / file).string(), dump.str());
+                WriteFileAtomically((folder / file).string(), text);
             }
             const auto expected = testing::readFile((folder / file).string());
             ASSERT_TRUE(expected) << "no golden file: run scripts/regenerate-page-dumps";
-            EXPECT_EQ(dump.str(), *expected);
+            EXPECT_EQ(text, *expected);
         }
+    }
     EXPECT_FALSE(written.empty());
-    // Every golden file is a dump the pages make.
+    // Every golden file of the group's pages is a dump they make; the first group answers for
+    // the files of no page.
     if (std::filesystem::exists(folder))
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             const std::string file = entry.path().filename().string();
-            if (written.count(file) != 0) continue;
+            const std::optional<std::size_t> page = pageOfFile(file, pages);
+            const int owner = page ? groupOf(*page, pages.size()) : 0;
+            if (owner != group || written.count(file) != 0) continue;
             if (regenerating())
                 std::filesystem::remove(entry.path());
             else
@@ -176,15 +122,31 @@ TEST_P(PageGoldenTest, EveryPageWithAScreenDumpsAsItsGoldenFile) {
         }
 }
 
+INSTANTIATE_TEST_SUITE_P(StandardFarms, PageGoldenTest,
+                         ::testing::Combine(::testing::ValuesIn(StandardFarms),
+                                            ::testing::Range(0, PageGroups)),
+                         [](const ::testing::TestParamInfo<GoldenParam>& info) {
+                             return testNameOf(std::get<0>(info.param)) + "_pages" +
+                                    std::to_string(std::get<1>(info.param) + 1);
+                         });
+
+// Checks of what the pages of a standard farm show, on one copy of it.
+class StandardFarmPageTest : public ::testing::TestWithParam<StandardFarm> {
+protected:
+    PageDumpEnvironment m_environment;
+    StandardFarmCopy m_copy{GetParam()};
+    TFarm& m_farm = m_copy.farm();
+};
+
 // A standard farm is what a new user opens first: no page of it warns of missing inputs. The
 // off-farm mobs' note is a fact about them, and their grazing contract is the user's to choose.
-TEST_P(PageGoldenTest, EveryPageOpensWithoutAWarning) {
+TEST_P(StandardFarmPageTest, EveryPageOpensWithoutAWarning) {
     const std::set<std::string> notes = {
         "NB: This off-farm mob does not contribute to farm intake or cover.",
         "No contract selected"};
     const TDisplayFrameController controller;
     for (const std::string& page : pagesWithAScreen())
-        for (const auto& [objectName, object] : objects()) {
+        for (const auto& [objectName, object] : pageObjects(m_farm)) {
             const TFrameDisplayClass* viewClass = controller.FrameByName(object, -1, page);
             if (viewClass == nullptr || !viewClass->Create) continue;
             const std::unique_ptr<TFrameDisplay> view = viewClass->Create();
@@ -200,7 +162,7 @@ TEST_P(PageGoldenTest, EveryPageOpensWithoutAWarning) {
 // Per class and in total: open, less aged out, plus aged in and weaned, less deaths, plus
 // purchases, less sales, plus transfers in, less transfers out, is the close, and the close is
 // the head at the end of the last month; the total row is its classes'.
-TEST_P(PageGoldenTest, TheStockReconciliationCloses) {
+TEST_P(StandardFarmPageTest, TheStockReconciliationCloses) {
     TFrameStockRec view;
     view.SetSelObject(&m_farm);
     const TStockRecRowList& rows = view.Rows();
@@ -274,7 +236,7 @@ bool isWholeNumber(const std::string& field) {
 // rounded), and the cash surplus less the owned run-off adjustment and depreciation, with the
 // changes of livestock and capital value, is the economic farm surplus; the farm working
 // expenses are the cash operating expenses and the run-off adjustment.
-TEST_P(PageGoldenTest, TheFarmsStatementsReconcile) {
+TEST_P(StandardFarmPageTest, TheFarmsStatementsReconcile) {
     const TDisplayFrameController controller;
     const auto dump = [&](const std::string& page) {
         std::ostringstream out;
@@ -311,7 +273,7 @@ TEST_P(PageGoldenTest, TheFarmsStatementsReconcile) {
 // The greenhouse-gas screen of the farm: its pathway table's total row is the display period's
 // column keys per farm hectare, its totals are their parts, and the headline's CO2 equivalents add
 // to the whole.
-TEST_P(PageGoldenTest, TheGreenhouseGasScreenEqualsItsColumnKeys) {
+TEST_P(StandardFarmPageTest, TheGreenhouseGasScreenEqualsItsColumnKeys) {
     TFrameGHG2 view;
     view.SetSelObject(&m_farm);
     std::ostringstream out;
@@ -354,19 +316,16 @@ TEST_P(PageGoldenTest, TheGreenhouseGasScreenEqualsItsColumnKeys) {
                 1e-3 * co2e(season.Total()));
 }
 
-INSTANTIATE_TEST_SUITE_P(StandardFarms, PageGoldenTest, ::testing::ValuesIn(StandardFarms),
+INSTANTIATE_TEST_SUITE_P(StandardFarms, StandardFarmPageTest, ::testing::ValuesIn(StandardFarms),
                          [](const ::testing::TestParamInfo<StandardFarm>& info) {
-                             std::string name = info.param.folder;
-                             for (char& c : name)
-                                 if (c == '-') c = '_';
-                             return name;
+                             return testNameOf(info.param);
                          });
 
 // The README's list of pages with a screen, one line a page: its name and the classes of its rows
 // with the objects they are for, those without a screen yet marked so.
 std::string pagesWithAScreenText() {
     std::string text;
-    const std::set<std::string> pages = pagesWithAScreen();
+    const std::vector<std::string> pages = pagesWithAScreen();
     for (const std::string& page : pages) {
         text += "- \"" + page + "\":";
         const char* separator = " ";
@@ -416,6 +375,16 @@ TEST(PageGoldenFileNames, PageNamesMakeDistinctStems) {
     std::set<std::string_view> names;
     for (const TPageTableRow& row : PageTableRows()) names.insert(row.Name);
     EXPECT_EQ(stems.size(), names.size());
+}
+
+TEST(PageGoldenFileNames, AGoldenFileNamesItsPageAndAnObjectOfTheFarm) {
+    const std::vector<std::string> pages{"cover", "cover ", "profit & loss"};
+    EXPECT_EQ(pageOfFile("cover-farm.txt", pages), 0u);
+    EXPECT_EQ(pageOfFile("cover_-enterprise1-mob12.txt", pages), 1u);
+    EXPECT_EQ(pageOfFile("profit-loss-enterprise2.txt", pages), 2u);
+    EXPECT_EQ(pageOfFile("cover-paddock.txt", pages), std::nullopt);
+    EXPECT_EQ(pageOfFile("cover-enterprise1-mob.txt", pages), std::nullopt);
+    EXPECT_EQ(pageOfFile("profit-farm.txt", pages), std::nullopt);
 }
 
 }  // namespace

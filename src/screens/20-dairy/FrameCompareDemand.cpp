@@ -235,7 +235,6 @@ void TFrameCompareDemand::Refresh() {
         if (!item.IsData() || !item.StockPeriods || !item.ModelPeriods) continue;
         item.StockPeriods->EnsureFilled().RenewSets();
         item.ModelPeriods->EnsureFilled().RenewSets();
-        item.ModelPeriods->UpdatePastureQuality(item.StockPeriods);
     }
     const auto* named = dynamic_cast<TStoreObject*>(SelObject());
     FIsFarms = named && named->Code() == TypeCode::AllFarms;

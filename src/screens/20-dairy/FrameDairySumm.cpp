@@ -245,8 +245,10 @@ void dairySummUnitsMenu(PopupMenuModel& menu, std::function<void(const PopupMenu
     }
 }
 
+// The root the selected object lies in (a farm of a second session has a root of its own).
 TFarmData* dairySummRoot(TStoreObject* selected) {
-    if (auto* root = dynamic_cast<TFarmData*>(selected)) return root;
+    for (TUndoObject* object = selected; object; object = object->Parent())
+        if (auto* root = dynamic_cast<TFarmData*>(object)) return root;
     return FarmData();
 }
 

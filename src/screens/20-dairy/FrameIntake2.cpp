@@ -330,7 +330,6 @@ void TFrameIntake2::Refresh() {
     for (TPeriodList* list :
          {static_cast<TPeriodList*>(FStockPeriods), static_cast<TPeriodList*>(FModelPeriods)})
         if (list) list->EnsureFilled().RenewSets();
-    if (FModelPeriods && FStockPeriods) FModelPeriods->UpdatePastureQuality(FStockPeriods);
     FDynamicMobName = m_mob && FCal && weightPageNameChanges(*m_mob, *FCal);
 
     TickMenuEntry(m_mnuLact, static_cast<int>(FFilter->Milking()));

@@ -321,7 +321,6 @@ void TFrameSupplyDemand2::Refresh() {
          {static_cast<TPeriodList*>(FStockPeriods), static_cast<TPeriodList*>(FLandPeriods),
           static_cast<TPeriodList*>(FModelPeriods)})
         if (list) list->EnsureFilled().RenewSets();
-    if (FModelPeriods && FStockPeriods) FModelPeriods->UpdatePastureQuality(FStockPeriods);
 
     TickMenuEntry(m_mnuUnits, static_cast<int>(FData->Code()));
     TickMenuEntry(m_mnuSmooth, static_cast<int>(FSmooth));

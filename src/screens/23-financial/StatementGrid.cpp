@@ -339,7 +339,14 @@ bool TFrameStatement::ComparePlans(TReportCompare& Data, TFarm* Farm, const Stat
                                    const StatementFill& Fill) {
     Data.Clear();
     if (Farm == nullptr) return false;
-    if (TFarmData* root = FarmData()) root->BuildCompareNames();
+    // The captions of the farm's own root (a farm of a second session has one of its own).
+    TFarmData* root = FarmData();
+    for (TUndoObject* object = Farm; object; object = object->Parent())
+        if (auto* own = dynamic_cast<TFarmData*>(object)) {
+            root = own;
+            break;
+        }
+    if (root) root->BuildCompareNames();
     bool isShared = false;
     TPlanList& plans = Farm->Plans();
     for (int i = 0; i < plans.Count(); ++i) {

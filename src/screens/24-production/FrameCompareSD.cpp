@@ -257,7 +257,6 @@ void TFrameCompareSD::Refresh() {
         if (!item.IsData() || !item.StockPeriods || !item.ModelPeriods) continue;
         item.StockPeriods->EnsureFilled().RenewSets();
         item.ModelPeriods->EnsureFilled().RenewSets();
-        item.ModelPeriods->UpdatePastureQuality(item.StockPeriods);
     }
 
     FMaxCol = FItems->Count();

@@ -482,12 +482,7 @@ void TFrameProduction2::chooseObject() {
     }
     if ((code == TypeCode::Farm || code == TypeCode::Plan) && plan->Enterprises().Count() == 0)
         m_isFilled = false;
-    if (FStockPeriods) {
-        FStockPeriods->EnsureFilled().RenewSets();
-        TModelPeriodList& model = plan->ModelPeriods().AllUnits();
-        model.EnsureFilled();
-        if (model.Count() > 0) model.UpdatePastureQuality(FStockPeriods);
-    }
+    if (FStockPeriods) FStockPeriods->EnsureFilled().RenewSets();
 }
 
 void TFrameProduction2::Refresh() {

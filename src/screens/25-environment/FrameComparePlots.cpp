@@ -145,7 +145,6 @@ void TFrameComparePlots::Refresh() {
         if (!item.IsData() || !item.StockPeriods || !item.ModelPeriods) continue;
         item.StockPeriods->EnsureFilled().RenewSets();
         item.ModelPeriods->EnsureFilled().RenewSets();
-        item.ModelPeriods->UpdatePastureQuality(item.StockPeriods);
     }
     FShowTickBoxes = FPlan && FItems->DataCount() > 2;
 

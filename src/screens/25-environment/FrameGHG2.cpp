@@ -323,9 +323,8 @@ void TFrameGHG2::logGHGActivity() {
 }
 
 void TFrameGHG2::forceModel(TPlan& plan, int unit, TStockPeriodList& stock) {
-    TModelPeriodList& model = plan.ModelPeriods().GetByUnit(unit);
-    model.ForceRun(false);
-    model.UpdatePastureQuality(&stock);
+    plan.ModelPeriods().GetByUnit(unit).ForceRun(false);
+    stock.EnsureFilled();
 }
 
 void TFrameGHG2::readStockDivisors(TStockPeriodList& stock) {
@@ -349,7 +348,7 @@ void TFrameGHG2::fillByType() {
             TAggregatePlan& combined = root->Combined();
             FCal = &root->Cal();
             combined.ModelPeriods().ForceRun(false);
-            combined.ModelPeriods().UpdatePastureQuality(&combined.StockPeriods());
+            combined.StockPeriods().EnsureFilled();
             FData->FillFromAllFarms(*root);
             FLandPeriods = &combined.LandPeriods();
             if (root->RangeWarning()) FairReport().FootNote().SetRowCount(1);

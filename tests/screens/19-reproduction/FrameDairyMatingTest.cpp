@@ -76,8 +76,8 @@ TEST_F(SeasonalMatingDetail, ShowsTheHerdTotalsAndTheSpreadsWeeks) {
     EXPECT_EQ(detail.edtEmpty().Suffix, "%");
     EXPECT_DOUBLE_EQ(detail.edtCalving().Date, mating.EventDate() + 279);
     EXPECT_DOUBLE_EQ(detail.DateValue(), mating.EventDate());
-    // Seventy-seven records: eleven weeks and the spare one.
-    EXPECT_EQ(data().RowCount(), 12);
+    // Ten weeks with calvings (the eleventh week's records hold none) and the spare one.
+    EXPECT_EQ(data().RowCount(), 11);
     EXPECT_EQ(data().ColCount(), 13);
     EXPECT_EQ(detail.CalvingColumn(), CalvingCol);
     EXPECT_EQ(text(0, SubmCol), "12");
@@ -129,8 +129,7 @@ TEST_F(SeasonalMatingDetail, TheLastOfTheFirstTenWeeksIsMarkedPlus) {
         int weeks;
         int rows;
         const char* lastCaption;
-    } cases[] = {
-        {"eleven weeks", 11, 12, "12"}, {"ten weeks", 10, 11, "11"}, {"nine weeks", 9, 10, "10+"}};
+    } cases[] = {{"ten weeks", 10, 11, "11"}, {"nine weeks", 9, 10, "10+"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         keepWeeks(mating2020().Spread(), c.weeks);

@@ -1,0 +1,131 @@
+// A farm shows the same pages in the session that made it as after it is saved and read back:
+// the standard farms, and System 1 with a new block, paddock and herd made in the session.
+#include "../platform/ScratchFolder.h"
+#include "Common/Calendar.h"
+#include "StandardFarmPages.h"
+#include "farm/Block.h"
+#include "farm/BlockGroup.h"
+#include "farm/BlockList.h"
+#include "farm/Blocks.h"
+#include "farm/Enterprise.h"
+#include "farm/EnterpriseList.h"
+#include "farm/Farm.h"
+#include "farm/FarmData.h"
+#include "farm/FarmFile.h"
+#include "farm/Paddock.h"
+#include "farm/PaddockData.h"
+#include "farm/PaddockList.h"
+#include "farm/PastoralBlock.h"
+#include "farm/Plan.h"
+#include "herd/DairyMating.h"
+#include "herd/EventList.h"
+#include "herd/MatingHistory.h"
+#include "herd/Mob.h"
+#include "herd/MobList.h"
+#include "herd/Purchase.h"
+#include "land/FeedWedge.h"
+#include "platform/rtl/DateTime.h"
+#include "stock/MobClass.h"
+#include "stock/StockCatalogues.h"
+#include "stock/StockClass.h"
+#include "stock/StockClassList.h"
+#include "stock/StockTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace verdane::test {
+namespace {
+
+class SavedFarmPages {
+protected:
+    // The pages of the farm as the session shows them once it is saved (as Save As does: the
+    // farm takes the file's name), and as the farm read back from the file shows them. The
+    // process-wide feed-wedge view days are those an open sets, for both.
+    void expectTheSamePagesAfterSaving(TFarm& farm) {
+        const std::string path = m_folder / "farm.vdnd";
+        farm.SetFileNameWithPath(path);
+        farm.SetFileName("farm.vdnd");
+        farm.SaveToZipFile2(path);
+        farm.Plan()->FeedWedge().InitialiseDates();
+        const std::vector<std::string> pages = pagesWithAScreen();
+        const std::map<std::string, std::string> session = dumpPages(farm, pages);
+        ASSERT_FALSE(session.empty());
+
+        TFarmData root{nullptr};
+        TFarm& read = OpenFarmFile(root, path);
+        read.Plan()->FeedWedge().InitialiseDates();
+        const std::map<std::string, std::string> reopened = dumpPages(read, pages);
+        EXPECT_EQ(reopened.size(), session.size());
+        for (const auto& [file, text] : session) {
+            const auto other = reopened.find(file);
+            ASSERT_NE(other, reopened.end()) << file;
+            EXPECT_EQ(other->second, text) << file << " differs once saved and read back";
+        }
+    }
+
+    PageDumpEnvironment m_environment;
+    verdane::testing::ScratchFolder m_folder;
+};
+
+class SavedFarmPagesTest : public ::testing::Test, protected SavedFarmPages {};
+
+class SavedStandardFarmPagesTest : public ::testing::TestWithParam<StandardFarm>,
+                                   protected SavedFarmPages {};
+
+TEST_P(SavedStandardFarmPagesTest, ShowsTheSamePagesSavedAndReadBack) {
+    StandardFarmCopy copy(GetParam());
+    // Shown before the save too: the runs of the session come before it.
+    dumpPages(copy.farm(), {"milk", "profit & loss"});
+    expectTheSamePagesAfterSaving(copy.farm());
+}
+
+INSTANTIATE_TEST_SUITE_P(StandardFarms, SavedStandardFarmPagesTest,
+                         ::testing::ValuesIn(StandardFarms),
+                         [](const ::testing::TestParamInfo<StandardFarm>& info) {
+                             return testNameOf(info.param);
+                         });
+
+// System 1 with what a consultant adds in the window: a 40 ha block "River" with a paddock of
+// 3 ha more, and a dairy enterprise of 150 cows carrying a mating.
+TEST_F(SavedFarmPagesTest, SystemOneWithANewBlockAndHerdShowsTheSamePagesSavedAndReadBack) {
+    StandardFarmCopy copy(StandardFarms[0]);
+    TFarm& farm = copy.farm();
+    TPlan& plan = *farm.Plan();
+    auto& block = *static_cast<TPastoralBlock*>(plan.Blocks().GetByIndex(0)->List().AddItem());
+    block.SetName("River");
+    block.SetArea(40.0f);
+    block.SetInitialUnit(0);
+    block.Paddocks().List().AddPaddock()->SetArea(3.0f);
+    dumpPages(farm, {"cover"});
+
+    auto& enterprise = *static_cast<TEnterprise*>(plan.Enterprises().AddItem());
+    enterprise.SetSpecies(TSpecies::spDairy);
+    enterprise.SetName("Dairy 2");
+    enterprise.SetDefaultUnit(0);
+    const TStockClass* cowClass = StockClasses().FindByName("Cow");
+    ASSERT_NE(cowClass, nullptr);
+    TMob& cows = *enterprise.Mobs().AddSpeciesItem(TSpecies::spDairy);
+    cows.SetInitialUnit(0);
+    cows.MobClass().Sex().SetSex(cowClass->Sex());
+    const TMonthRange& run = *farm.FarmCal()->Run();
+    cows.Names().SetByCode(run.Start1Code(), cowClass->PluralName());
+    cows.MakeNameUnique();
+    cows.SetMixedAge(true);
+    TPurchase& opening = cows.Events().Initial();
+    opening.SetEventDate(run.StartDate());
+    opening.SetLiveWt(cowClass->DefaultLwt());
+    opening.SetNumber(150);
+    TDairyMating& carried = *opening.Matings().AddMating();
+    carried.SetEventDate(run.StartDate() - 210);
+    carried.SetMated(true);
+    carried.SetNumMated(150);
+    dumpPages(farm, {"milk", "profit & loss", "numbers"});
+    expectTheSamePagesAfterSaving(farm);
+}
+
+}  // namespace
+}  // namespace verdane::test
