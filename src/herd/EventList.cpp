@@ -502,7 +502,7 @@ void TEventList::WriteJSON(std::string& out, std::string_view tag, int indent,
 
 // Reads the rest of an item after its "{": the kind, then "Content" into the event of the kind
 // (or passed over for a kind without a class). Answers ']' when a closing bracket ended the list.
-char TEventList::readJSONItem(MemoryStream& s, std::string_view at) {
+char TEventList::readEventItem(MemoryStream& s, std::string_view at) {
     JSONItem item;
     char c = ReadJSONItem(s, item);
     if (c == ']') return ']';
@@ -550,7 +550,7 @@ char TEventList::ReadJSON(MemoryStream& s) {
                 continue;
             }
             try {
-                if (readJSONItem(s, "[" + std::to_string(index) + "]") == ']') break;
+                if (readEventItem(s, "[" + std::to_string(index) + "]") == ']') break;
             } catch (const JSONTypeError& e) {
                 throw e.Within("[" + std::to_string(index) + "]");
             }

@@ -172,7 +172,7 @@ private:
     void finishRead(bool dateInitial);
     void SkipOldEventRecord(MemoryStream& s);
     // `at` names the item in messages ("[3]").
-    char readJSONItem(MemoryStream& s, std::string_view at);
+    char readEventItem(MemoryStream& s, std::string_view at);
     bool writtenInLegacy(const TMobEvent& event) const;
     template <class Test>
     int countWritten(Test written) const;

@@ -355,7 +355,7 @@ void THttpClient::perform(Method method, const std::string& url, MemoryStream* s
     const std::string firstOrigin = originOf(url);
     for (int redirects = 0;; ++redirects) {
         hop.isFirstOrigin = !firstOrigin.empty() && originOf(hop.url) == firstOrigin;
-        transfer(hop);
+        performHop(hop);
         const bool isRedirect = m_responseCode == 301 || m_responseCode == 302 ||
                                 m_responseCode == 303 || m_responseCode == 307 ||
                                 m_responseCode == 308;
@@ -382,7 +382,7 @@ void THttpClient::perform(Method method, const std::string& url, MemoryStream* s
     }
 }
 
-void THttpClient::transfer(Transfer& hop) {
+void THttpClient::performHop(Transfer& hop) {
     using Clock = std::chrono::steady_clock;
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(hop.deadline - Clock::now());

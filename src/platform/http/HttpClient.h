@@ -136,7 +136,7 @@ private:
     struct Transfer;
     void perform(Method method, const std::string& url, MemoryStream* source,
                  MemoryStream* response, std::string* text);
-    void transfer(Transfer& hop);
+    void performHop(Transfer& hop);
 
     std::vector<std::pair<std::string, std::string>> m_headers;
     long m_responseCode = 0;
