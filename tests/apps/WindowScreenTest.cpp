@@ -11,6 +11,7 @@
 #include "platform/qt/PainterCanvas.h"
 #include "platform/qt/QtSystemColors.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -66,6 +67,20 @@ QImage drawnText(const std::string& text, int pixels, bool bold) {
     canvas.font().Color = clBlack;
     canvas.brush().Style = BrushStyle::Clear;
     canvas.textOut(0, 0, text);
+    return image;
+}
+
+// A text as the window system's own widgets draw it (a message box's text), in the
+// application's font, black on white.
+QImage drawnSystemText(const std::string& text) {
+    const QString line = QString::fromStdString(text);
+    const QFontMetrics metrics(QGuiApplication::font());
+    QImage image(metrics.horizontalAdvance(line) + 2, metrics.height(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(QGuiApplication::font());
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(0, metrics.ascent()), line);
     return image;
 }
 
@@ -694,6 +709,74 @@ TEST_F(WindowSmoke, ALocalFarmFileIsSavedByCtrlSAndByTheCloseQuestion) {
     if (!status) saveShot(grabScreen(), "local-exit");
     EXPECT_EQ(status, std::optional<int>(0)) << "the program runs on after Exit";
     EXPECT_EQ(blockNamesInFile(m_folder, file), "Valley") << "the close question did not save";
+}
+
+// What the program answers on the X screen: the keys the window's shortcuts and focus deliver,
+// the buttons of its start-up forms.
+class WindowAnswers : public WindowSmoke {};
+
+// Without a stored cloud token and with training switched off, the start-up error form shows
+// Continue and Exit; Exit ends the program.
+TEST_F(WindowAnswers, ExitInTheStartUpErrorFormEndsTheProgram) {
+    const std::string home = m_folder.makeFolder("home");
+    m_folder.write("home/config/Verdane/Dairy/settings.ini", "[GENERAL]\ntraining=0\n");
+    const RunningProgram program(home, {}, m_environment);
+    if (!waitForWindow("Verdane Cloud")) {
+        saveShot(grabScreen(), "answers-no-error-form");
+        FAIL() << "no start-up error form";
+    }
+    ASSERT_TRUE(clickText("Exit", windowRect("Verdane Cloud"), "answers-error-form"));
+    const std::optional<int> status = program.endsWithin(std::chrono::seconds(10));
+    if (!status) saveShot(grabScreen(), "answers-after-exit");
+    EXPECT_EQ(status, std::optional<int>(0)) << "the program runs on after Exit";
+}
+
+// On "All", a key typed into the feed table after a click on one of its cells says to select
+// Milkers or Dries first, in a message box over the window.
+TEST_F(WindowAnswers, TypingInTheFeedTableOnAllSaysToSelectMilkersOrDries) {
+    const RunningProgram program(m_folder.makeFolder("home"), {m_farm}, m_environment);
+    expectNoStartUpError(program);
+    const QImage dairy = drawnText("Dairy", 11, false);
+    const std::optional<QPoint> dairyAt = waitForText(dairy);
+    ASSERT_TRUE(dairyAt) << "no enterprise in the tree";
+    // The first click after the start-up may only give the main window the focus.
+    clickAt(centreOf(*dairyAt, dairy));
+    QThread::msleep(800);
+    clickAt(centreOf(*dairyAt, dairy));
+    pressKeys("Right Down");
+    const QImage performance = drawnText("Performance", 11, false);
+    const std::optional<QPoint> pageAt = waitForText(performance, std::chrono::seconds(30));
+    if (!pageAt) saveShot(grabScreen(), "answers-no-performance");
+    ASSERT_TRUE(pageAt) << "no performance page in the menu";
+    clickAt(centreOf(*pageAt, performance));
+    QThread::msleep(3000);
+    const std::optional<FoundText> feedRow =
+        findTextOfSize(grabScreen(), "Select a Feed", {11, 12}, true);
+    if (!feedRow) saveShot(grabScreen(), "answers-no-feed-table");
+    ASSERT_TRUE(feedRow) << "no feeding table";
+    // The page opens on "All". The pasture row lies under the feed choice; its first month's
+    // cell right of the captions.
+    const QRect window = windowRect("Verdane Dairy");
+    const QRect captions(feedRow->at.x() - 4, feedRow->at.y() + feedRow->text.height(), 200, 40);
+    const std::optional<FoundText> pasture =
+        findTextOfSize(grabScreen(), "Pasture", {11, 12}, true, captions);
+    ASSERT_TRUE(pasture) << "no pasture row";
+    clickAt(QPoint(feedRow->at.x() + 204, pasture->at.y() + pasture->text.height() / 2));
+    QThread::msleep(500);
+    ASSERT_FALSE(isWindowShown("Verdane Dairy")) << "a message before any key";
+    pressKeys("5");
+    const bool isHintShown = waitForWindow("Verdane Dairy", std::chrono::seconds(10));
+    saveShot(grabScreen(), "answers-feed-table-key");
+    ASSERT_TRUE(isHintShown) << "the key was taken without a word";
+    const QRect box = windowRect("Verdane Dairy");
+    EXPECT_TRUE(
+        findText(grabScreen(), drawnSystemText("To edit intakes, first select either"), box))
+        << "the message is not the hint";
+    EXPECT_TRUE(window.contains(box.center())) << "the message lies outside the window";
+    pressKeys("Return");
+    QThread::msleep(500);
+    EXPECT_FALSE(isWindowShown("Verdane Dairy")) << "the message stays";
+    EXPECT_TRUE(program.running());
 }
 
 }  // namespace
