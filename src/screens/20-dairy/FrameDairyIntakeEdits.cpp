@@ -49,7 +49,7 @@
 #include "stock/MobClass.h"
 
 #include <algorithm>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -108,14 +108,17 @@ public:
     FeedingOutScope& operator=(const FeedingOutScope&) = delete;
 
     void suspend(TUndoObject& mob, TUndoObject& farm) {
-        m_mob.emplace(mob);
-        m_farm.emplace(farm);
+        m_farm.reset();
+        m_mob.reset();
+        m_mob = std::make_unique<SuspendGuard>(mob);
+        m_farm = std::make_unique<SuspendGuard>(farm);
     }
 
 private:
     const std::function<void(bool)>& m_fade;
-    std::optional<SuspendGuard> m_mob;
-    std::optional<SuspendGuard> m_farm;
+    // Held by pointer: GCC at -O1 warns falsely that an empty optional of a guard is uninitialised.
+    std::unique_ptr<SuspendGuard> m_mob;
+    std::unique_ptr<SuspendGuard> m_farm;
 };
 
 }  // namespace

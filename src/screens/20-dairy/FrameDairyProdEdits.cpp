@@ -48,7 +48,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <optional>
+#include <memory>
 #include <string>
 
 namespace verdane {
@@ -459,7 +459,7 @@ void TFrameDairyProd::openMilkEditor(bool isCalibration) {
 
     std::unique_ptr<TFrameReport> view;
     std::unique_ptr<MilkEditorWindow> form;
-    std::optional<SuspendGuard> suspended;
+    std::unique_ptr<SuspendGuard> suspended;  // not an optional: GCC -O1 warns falsely on its reset
     bool isCalibrating = false;
     std::exception_ptr failure;
     try {
@@ -504,7 +504,7 @@ void TFrameDairyProd::openMilkEditor(bool isCalibration) {
         const ReportGridHost* gridHost = FairReport().Host();
         const TPoint origin = gridHost != nullptr ? gridHost->PaintPanelOrigin() : TPoint{};
         form->PlaceAt(origin.X + MilkEditorOffset.X, origin.Y + MilkEditorOffset.Y);
-        suspended.emplace(farm);
+        suspended = std::make_unique<SuspendGuard>(farm);
         form->ShowModal();
     } catch (...) {
         failure = std::current_exception();
