@@ -77,7 +77,7 @@ class SavedStandardFarmPagesTest : public ::testing::TestWithParam<StandardFarm>
                                    protected SavedFarmPages {};
 
 TEST_P(SavedStandardFarmPagesTest, ShowsTheSamePagesSavedAndReadBack) {
-    StandardFarmCopy copy(GetParam());
+    StandardFarmCopy copy(GetParam(), StandardFarmCopy::Made::InTheSession);
     // Shown before the save too: the runs of the session come before it.
     dumpPages(copy.farm(), {"milk", "profit & loss"});
     expectTheSamePagesAfterSaving(copy.farm());
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(StandardFarms, SavedStandardFarmPagesTest,
 // System 1 with what a consultant adds in the window: a 40 ha block "River" with a paddock of
 // 3 ha more, and a dairy enterprise of 150 cows carrying a mating.
 TEST_F(SavedFarmPagesTest, SystemOneWithANewBlockAndHerdShowsTheSamePagesSavedAndReadBack) {
-    StandardFarmCopy copy(StandardFarms[0]);
+    StandardFarmCopy copy(StandardFarms[0], StandardFarmCopy::Made::InTheSession);
     TFarm& farm = copy.farm();
     TPlan& plan = *farm.Plan();
     auto& block = *static_cast<TPastoralBlock*>(plan.Blocks().GetByIndex(0)->List().AddItem());

@@ -1,5 +1,6 @@
 #include "StandardFarmPages.h"
 
+#include "Common/UndoObject.h"
 #include "console/UGenerator.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
@@ -8,14 +9,17 @@
 #include "farm/Plan.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
+#include "land/FeedWedge.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
+#include "platform/rtl/MemoryStream.h"
 #include "shell/DisplayFrameController.h"
 #include "shell/FrameClassRegistry.h"
 #include "shell/FrameDisplay.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <sstream>
 
@@ -65,9 +69,55 @@ std::filesystem::path goldenFolder(const StandardFarm& farm) {
 PageDumpEnvironment::PageDumpEnvironment()
     : m_clock(EncodeDate(2021, 1, 15)), m_executable(ExecutablePath(), {8, 0, 2, 11}) {}
 
-StandardFarmCopy::StandardFarmCopy(const StandardFarm& farm)
+namespace {
+
+void generate(TFarm& farm, const StandardFarm& standard) {
+    TFarmGenerator().FillStandardFarm(farm, standard.system, standard.dry, 2020);
+}
+
+// Each standard farm as the generator leaves it, made on first use: its tagged form and the
+// feed-wedge view days (process-wide, never stored) its making sets. The pages' process-wide
+// state is the same for every test that makes a copy (PageDumpEnvironment), so one generation
+// serves them all.
+struct MadeFarm {
+    std::vector<std::uint8_t> taggedForm;
+    std::int32_t wedgeDay1 = 0;
+    std::int32_t wedgeDay2 = 0;
+};
+
+const MadeFarm& madeFarm(const StandardFarm& standard) {
+    static std::map<std::string, MadeFarm> farms;
+    const auto [made, added] = farms.try_emplace(standard.folder);
+    if (added) {
+        TFarmData root(nullptr);
+        TFarm& farm = *root.AddFarm();
+        generate(farm, standard);
+        MemoryStream stream;
+        farm.WriteStream2(stream);
+        made->second.taggedForm = stream.TakeBytes();
+        made->second.wedgeDay1 = WedgeView().WedgeDay1;
+        made->second.wedgeDay2 = WedgeView().WedgeDay2;
+    }
+    return made->second;
+}
+
+}  // namespace
+
+StandardFarmCopy::StandardFarmCopy(const StandardFarm& farm, Made how)
     : m_root(std::make_unique<TFarmData>(nullptr)), m_farm(m_root->AddFarm()) {
-    TFarmGenerator().FillStandardFarm(*m_farm, farm.system, farm.dry, 2020);
+    if (how == Made::InTheSession) {
+        generate(*m_farm, farm);
+        return;
+    }
+    const MadeFarm& made = madeFarm(farm);
+    {
+        const SuspendGuard suspended(*m_farm);
+        MemoryStream stream(made.taggedForm);
+        m_farm->ReadStream2(stream);
+    }
+    m_root->UpdateCalendar();
+    WedgeView().WedgeDay1 = made.wedgeDay1;
+    WedgeView().WedgeDay2 = made.wedgeDay2;
 }
 
 StandardFarmCopy::~StandardFarmCopy() = default;

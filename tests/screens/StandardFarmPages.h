@@ -65,10 +65,14 @@ private:
     ExecutableOverride m_executable;
 };
 
-// One standard farm made anew in a root of its own.
+// One standard farm in a root of its own. By default it is read from the farm's tagged form,
+// which the generator makes once a process (the form a saved farm is opened from: no value, run
+// or undo history of another copy reaches it); Made::InTheSession runs the generator for this
+// copy alone, for the tests of what the session that made a farm shows.
 class StandardFarmCopy {
 public:
-    explicit StandardFarmCopy(const StandardFarm& farm);
+    enum class Made { FromItsFile, InTheSession };
+    explicit StandardFarmCopy(const StandardFarm& farm, Made made = Made::FromItsFile);
     ~StandardFarmCopy();
     StandardFarmCopy(const StandardFarmCopy&) = delete;
     StandardFarmCopy& operator=(const StandardFarmCopy&) = delete;

@@ -7,7 +7,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <vector>
@@ -37,8 +36,12 @@ Decimal toDecimal(double value, int precision, int decimals) {
     result.isNegative = std::signbit(value);
     if (value == 0) return result;
 
+    // The digits of printf's "%.*e", exactly rounded, without its locale and format parsing.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", MaxPrecision - 1, std::fabs(value));
+    const std::to_chars_result written =
+        std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value),
+                      std::chars_format::scientific, MaxPrecision - 1);
+    *written.ptr = '\0';
     // buffer is "d.ddddddddddddddddde[+-]x..."
     std::string digits;
     const char* p = buffer;
