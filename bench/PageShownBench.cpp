@@ -4,7 +4,9 @@
 // farm's herd of 200 cows on 400 pastoral blocks over ten seasons). Each farm is built and run in
 // a fresh process: first the model run (land, stock, per-block pasture and financial results),
 // then the page, each timed on the process's thread. Reported per farm: page_to_run (at most 1/2
-// wanted), the least and the median over the rounds, and the median seconds of each step.
+// wanted), the least and the median over the rounds, the median seconds of each step, and the
+// peak resident memory of a process that runs the farm and shows the page (least and median; the
+// large farm's is wanted at most 600 MiB).
 #include "BatchFarm.h"
 #include "FirstRun.h"
 #include "ThreadClock.h"
@@ -30,6 +32,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -121,6 +124,18 @@ Steps runAndShow(PageFarm which) {
     }
 }
 
+// The process's peak resident memory so far, in MiB.
+double peakMiB() {
+    rusage usage{};
+    if (::getrusage(RUSAGE_SELF, &usage) != 0) return -1.0;
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The peak memory of a fresh process that runs the farm and shows the page; negative on failure.
+double runAndShowPeak(PageFarm which) {
+    return runAndShow(which).page < 0 ? -1.0 : peakMiB();
+}
+
 double medianSeconds(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -130,24 +145,30 @@ void BM_PageShownAgainstRun(benchmark::State& state, PageFarm which, int rounds)
     std::vector<double> ratios;
     std::vector<double> runs;
     std::vector<double> pages;
+    std::vector<double> peaks;
     for (auto _ : state)
         for (int round = 0; round < rounds; ++round) {
             // One fresh process answers the run, another the page: a measure answers one value.
             const double run = bench::InFreshChild([which] { return runAndShow(which).run; });
             const double page = bench::InFreshChild([which] { return runAndShow(which).page; });
-            if (run <= 0 || page < 0) {
+            const double peak = bench::InFreshChild([which] { return runAndShowPeak(which); });
+            if (run <= 0 || page < 0 || peak <= 0) {
                 state.SkipWithError("the farm did not run or the page did not show");
                 return;
             }
             ratios.push_back(page / run);
             runs.push_back(run);
             pages.push_back(page);
+            peaks.push_back(peak);
         }
     std::sort(ratios.begin(), ratios.end());
     state.counters["page_to_run_min"] = ratios.front();
     state.counters["page_to_run_median"] = ratios[ratios.size() / 2];
     state.counters["run_s_median"] = medianSeconds(runs);
     state.counters["page_s_median"] = medianSeconds(pages);
+    std::sort(peaks.begin(), peaks.end());
+    state.counters["peak_mib_min"] = peaks.front();
+    state.counters["peak_mib_median"] = peaks[peaks.size() / 2];
 }
 BENCHMARK_CAPTURE(BM_PageShownAgainstRun, System2, PageFarm::System2, 5)
     ->Unit(benchmark::kSecond)

@@ -47,10 +47,18 @@ struct TerminateHandlerInstaller {
 };
 __attribute__((init_priority(101))) const TerminateHandlerInstaller terminateHandlerInstaller;
 
-int runConsole(const verdane::TConsoleParams& params) {
+// Runs the console action and ends the process with its status once what it wrote is flushed.
+// The farm, its results and the program's other objects are not taken apart first: the action's
+// output is in place by then, and freeing a run's objects one by one costs a few percent of a
+// small farm's whole process for nothing.
+[[noreturn]] void runConsole(const verdane::TConsoleParams& params) {
     const verdane::FarmDataScope process;
     verdane::TVerdaneConsole console(process.root());
-    return console.Execute(params, std::cout, std::cerr);
+    const int status = console.Execute(params, std::cout, std::cerr);
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 bool isSet(const char* name) {
@@ -94,7 +102,7 @@ int main(int argc, char** argv) {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
         verdane::TConsoleParams params;
         params.Fill(arguments, verdane::LinkScheme);
-        if (params.ConsoleAction()) return runConsole(params);
+        if (params.ConsoleAction()) runConsole(params);
         // Three arguments mark an automatic test, for which the window is never shown: with no
         // console action there is nothing to do, and waiting for nothing would never end.
         if (arguments.size() == 3) {

@@ -64,6 +64,8 @@ public:
     float meanGrazeArea() const;
     // Whether the tree was made (for tests and measurements: the values read alike either way).
     bool holdsTree() const { return m_data.holdsTree(); }
+    // The floats the block of its values has room for (for tests and measurements).
+    std::size_t valuesCapacity() const { return m_data.values().capacity(); }
     // Ask memory ahead of a model's work on the period: for the period itself, and, once that
     // has come, for its values.
     void prefetch() const { PrefetchBytes(this, sizeof(TModelPeriod)); }

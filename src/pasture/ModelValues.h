@@ -3,6 +3,7 @@
 #include "model/PackedFloats.h"
 
 #include <array>
+#include <cstddef>
 
 namespace verdane {
 
@@ -17,6 +18,11 @@ class TModelData;
 class TModelValues {
 public:
     static constexpr int ValueCount = 122;
+    // The floats the first store of a period's values makes room for. That store holds its
+    // inputs (some twenty); the run's passes and means bring a grazed block's day to up to 68,
+    // which then fit where they are: a move to a larger block would leave the first unused for
+    // the rest of the run.
+    static constexpr std::size_t FirstRoom = 68;
 
     void loadInto(TModelData& tree) const;
     void storeFrom(const TModelData& tree);
@@ -53,14 +59,15 @@ public:
     // The feed data's mean grazing area total (hectares x days), as the tree holds it.
     float grazeAreaTotal() const;
     float days() const { return m_days; }
+    // The floats the values' block has room for (for tests and measurements).
+    std::size_t capacity() const { return m_values.capacity(); }
     // The state of a tree cleared and its inputs and final cover emptied: every value 0, not
     // intact; the days stay.
     void reset();
 
 private:
-    // A model period's first store holds its inputs (some twenty values); the run's passes
-    // and its means then bring it to about half of them.
-    TPackedFloats<ValueCount, 0, ValueCount / 2> m_values;
+    // Made with room for FirstRoom values at the first store.
+    TPackedFloats<ValueCount, 0, FirstRoom> m_values;
     float m_days = -1.0f;
     bool m_intact = false;
     // An add read the values, which refreshed the fields' second per-grazing-hectare values

@@ -103,6 +103,23 @@ cp "$work/json/all.json" "$work/first.json"
 "$script" "$work/list.txt" "$work/json" /KMJ >/dev/null 2>&1 || true
 cmp "$work/first.json" "$work/json/all.json" || fail "a rerun changed all.json"
 
+# A console that stops without a word (killed): each of its farms fails with the status, and a
+# resume with the real program writes them.
+printf '#!/bin/sh\nkill -9 $$\n' >"$work/killed.sh"
+chmod +x "$work/killed.sh"
+printf 'farms/farm 1.vdnd\nfarms/farm 2.vdnd\n' >"$work/two.txt"
+status=0
+VERDANE_PROGRAM="$work/killed.sh" "$script" "$work/two.txt" "$work/killed" /CMC "$key" >/dev/null 2>&1 ||
+  status=$?
+[ $status -eq 1 ] || fail "the run of killed consoles ended with status $status, not 1"
+[ "$(cat "$work/killed/failed.txt")" = "farm 1: the console stopped with status 137
+farm 2: the console stopped with status 137" ] ||
+  fail "failed.txt of the killed consoles: $(cat "$work/killed/failed.txt")"
+"$script" "$work/two.txt" "$work/killed" /CMC "$key" -- --resume-failed >/dev/null 2>&1 ||
+  fail "the resume after the killed consoles did not write both farms"
+[ ! -e "$work/killed/failed.txt" ] && [ "$(wc -l <"$work/killed/all.csv")" -gt 2 ] ||
+  fail "the resume after the killed consoles left failures or no merge"
+
 # Command lines it cannot carry out: one line on the standard error, status 1, nothing run.
 printf 'farms/farm 1.vdnd\nelsewhere/farm 1.brkd\n' >"$work/twice.txt"
 set -f

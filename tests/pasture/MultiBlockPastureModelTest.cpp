@@ -51,6 +51,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -401,6 +402,47 @@ TEST_F(MultiBlockPastureModelTest, ARunLendsItsBlocksTreesOneDayAtATime) {
     const std::size_t before = Loan::Pooled();
     farm.blocks.front()->ModelPeriods().EnsureFilled();
     EXPECT_LE(Loan::Pooled(), std::max<std::size_t>(before, layout.blocks + 2));
+}
+
+// The values of a grazed block's day, written over the whole run (inputs, passes, means), stay
+// in the block of memory their first store made: none is moved to a larger one, which would leave
+// the first unused for the rest of the run. The blocks were made for 64 values, and a day of a
+// grazed block holds up to 68: a fifth of the days moved, which left some 77 MB unused on a farm
+// of 400 blocks over ten seasons.
+TEST_F(MultiBlockPastureModelTest, ADaysValuesStayInTheRoomOfTheirFirstStore) {
+    struct Case {
+        const char* farm;
+        float head;
+        float growth;
+    } const cases[] = {
+        {"grazed", 30.0f, 50.0f}, {"hard grazed", 90.0f, 30.0f}, {"ungrazed", 0.0f, 50.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.farm);
+        PastureFarmSpec layout;
+        layout.months = 12;
+        layout.blocks = 3;
+        layout.head = c.head;
+        layout.growth = c.growth;
+        PastureFarm farm(layout);
+        // Periods by the floats their values' block has room for.
+        std::map<std::size_t, int> rooms;
+        for (TPastoralBlock* block : farm.blocks) {
+            TModelPeriodList& list = block->ModelPeriods();
+            list.EnsureFilled();
+            for (int i = 0; i < list.Count(); ++i)
+                if (const TModelPeriod& period = *list.GetPeriod(i); !period.holdsTree())
+                    ++rooms[period.valuesCapacity()];
+        }
+        std::string seen;
+        int periods = 0;
+        for (const auto& [room, count] : rooms) {
+            seen += " " + std::to_string(count) + " in room for " + std::to_string(room) + ";";
+            periods += count;
+        }
+        EXPECT_GT(periods, 3 * 360);
+        EXPECT_EQ(rooms.size(), 1u) << seen;
+        if (!rooms.empty()) EXPECT_GE(rooms.begin()->first, TModelValues::FirstRoom);
+    }
 }
 
 // Twelve blocks dealt round the units and the whole herd in the first, heavy enough that its
