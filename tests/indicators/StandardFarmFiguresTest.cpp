@@ -1,6 +1,7 @@
 // Figures of the standard farms that a consultant checks against each other.
 #include "console/UGenerator.h"
 #include "dairy/Feed.h"
+#include "dairy/FeedList.h"
 #include "dairy/SuppPeriodList.h"
 #include "dairy/SuppPeriodSet.h"
 #include "dairy/Supplement.h"

@@ -441,7 +441,9 @@ TEST_F(MultiBlockPastureModelTest, ADaysValuesStayInTheRoomOfTheirFirstStore) {
         }
         EXPECT_GT(periods, 3 * 360);
         EXPECT_EQ(rooms.size(), 1u) << seen;
-        if (!rooms.empty()) EXPECT_GE(rooms.begin()->first, TModelValues::FirstRoom);
+        if (!rooms.empty()) {
+            EXPECT_GE(rooms.begin()->first, TModelValues::FirstRoom);
+        }
     }
 }
 

@@ -125,9 +125,11 @@ TEST_F(PropertiesWidgetsTest, TheInitialStateShowsWholeInItsCard) {
     PropertyCardWidget& card = *widget->CardWidgets()[3];
     const QRect inCard(initial.mapTo(&card, QPoint(0, 0)), initial.size());
     EXPECT_TRUE(card.rect().contains(inCard)) << "inside the Initial State card";
-    for (PropertyCardWidget* other : widget->CardWidgets())
-        if (other != &card && other->isVisible())
+    for (PropertyCardWidget* other : widget->CardWidgets()) {
+        if (other != &card && other->isVisible()) {
             EXPECT_FALSE(other->geometry().intersects(card.geometry()));
+        }
+    }
 }
 
 TEST_F(PropertiesWidgetsTest, TheUnitPageShowsItsFourAreas) {
