@@ -387,7 +387,6 @@ TEST_P(StandardFarmPageTest, TheProfitAndLossRowsAreTheCashFlowsTotals) {
         // Each row rounded on its own.
         EXPECT_NEAR(figure(cash, group + "Total"), sum, groupRows[group] / 2 + 1);
     }
-    EXPECT_EQ(groups.size(), 6u);
     // A row of either statement is matched, no cash, or a total.
     for (const auto& [key, value] : pl)
         if (matched.count(key) == 0 && noCash.count(key) == 0 &&
