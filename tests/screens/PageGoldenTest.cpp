@@ -8,10 +8,19 @@
 #include "Common/Calendar.h"
 #include "StandardFarmPages.h"
 #include "farm/Farm.h"
+#include "finance/SaleData.h"
+#include "herd/Death.h"
+#include "herd/DisposeEvent.h"
+#include "herd/Mob.h"
+#include "herd/MobEvent.h"
+#include "herd/Purchase.h"
 #include "indicators/GHData.h"
 #include "platform/rtl/FileIO.h"
 #include "reports/StockRecRow.h"
 #include "screens/18-herd/FrameStockRec.h"
+#include "screens/18-herd/events/FrameDeaths.h"
+#include "screens/18-herd/events/FrameTransfers.h"
+#include "screens/24-production/FrameTransactions.h"
 #include "screens/25-environment/FrameGHG2.h"
 #include "shell/DisplayFrameController.h"
 #include "shell/FrameClassRegistry.h"
@@ -268,6 +277,198 @@ TEST_P(StandardFarmPageTest, TheFarmsStatementsReconcile) {
                 pl["Economic Farm Surplus (EFS)"], 3);
     EXPECT_NEAR(operating + pl["Owned Run-Off Adj."], pl["Total Farm Working Expenses"], 2);
     EXPECT_GT(surplus, 0);
+}
+
+// A statement dump's figures by their captions, each caption with those above it: a row's blank
+// levels carry the levels of the rows before it ("Expenses/Stock/Breeding",
+// "Revenue/Net Livestock Sales/"). The figure is the whole number in column `column`.
+std::map<std::string, long> statementFigures(const std::vector<std::vector<std::string>>& records,
+                                             std::size_t column) {
+    std::map<std::string, long> figures;
+    std::string levels[3];
+    for (const std::vector<std::string>& r : records) {
+        if (r.size() <= column || !isWholeNumber(r[column])) continue;
+        if (!r[0].empty()) levels[0] = r[0], levels[1].clear();
+        if (!r[1].empty()) levels[1] = r[1];
+        levels[2] = r[2];
+        figures[levels[0] + "/" + levels[1] + "/" + levels[2]] = std::stol(r[column]);
+    }
+    return figures;
+}
+
+// Every revenue and expense row of the profit and loss is the total of the cash flow's row of the
+// same figure, which the two statements caption apart; a row either statement drops for being 0
+// is 0. The P&L rows that are no cash have no cash-flow row: the changes of livestock and capital
+// value, the owned run-off adjustment, depreciation, and rent and interest, which come after the
+// EFS. "Other Expenses" has no cash row of its own, and the cash flow's group totals are the
+// P&L rows of their groups, that one included.
+TEST_P(StandardFarmPageTest, TheProfitAndLossRowsAreTheCashFlowsTotals) {
+    const TDisplayFrameController controller;
+    const auto dump = [&](const std::string& page) {
+        std::ostringstream out;
+        EXPECT_EQ(controller.DataDumpPage(&m_farm, -1, "", page, false, false, out),
+                  TPageDumpResult::Written)
+            << page;
+        return dumpRecords(out.str());
+    };
+    const std::map<std::string, long> pl = statementFigures(dump("profit & loss"), 3);
+    const std::map<std::string, long> cash = statementFigures(dump("cash flow"), 15);
+    struct Match {
+        const char* pl;
+        const char* cash;
+        // In the cash flow's group total only.
+        bool groupOnly = false;
+    };
+    static constexpr Match matches[] = {
+        {"Revenue/Stock/Net Milk Sales - this season", "Revenue/Net Milk Sales - this season/"},
+        {"Revenue/Stock/Net Milk Sales - last season", "Revenue/Net Milk Sales - last season/"},
+        {"Revenue/Stock/Net Milk Sales - dividend", "Revenue/Net Milk Sales - dividend/"},
+        {"Revenue/Stock/Net Livestock Sales", "Revenue/Net Livestock Sales/"},
+        {"Revenue/Stock/Contract Grazing", "Revenue/Contract Grazing/"},
+        {"Revenue/Crop & Feed/Cash Crops", "Revenue/Cash Crop Sales/"},
+        {"Revenue/Crop & Feed/Surplus Feeds", "Revenue/Supplementary Feed Sales/"},
+        {"Expenses/Wages/Wages", "Expenditure/Labour/Wages"},
+        {"Expenses/Wages/Management Wage", "Expenditure/Labour/Mgt. Wage"},
+        {"Expenses/Stock/Animal Health", "Expenditure/Stock/Health"},
+        {"Expenses/Stock/Breeding", "Expenditure/Stock/Breeding"},
+        {"Expenses/Stock/Farm Dairy", "Expenditure/Stock/Shed"},
+        {"Expenses/Stock/Electricity", "Expenditure/Stock/Electricity"},
+        {"Expenses/Feed/Crop/Pasture Conserved", "Expenditure/Feed/Pasture Conserved"},
+        {"Expenses/Feed/Crop/Cash Crop", "Expenditure/Feed/Cash Crop"},
+        {"Expenses/Feed/Crop/Feed Crop", "Expenditure/Feed/Feed Crop"},
+        {"Expenses/Feed/Crop/Bought Feed", "Expenditure/Feed/Bought Feed"},
+        {"Expenses/Feed/Crop/Calf Feed", "Expenditure/Feed/Calf Feed"},
+        {"Expenses/Grazing/Grazing", "Expenditure/Grazing/Grazing Off"},
+        {"Expenses/Grazing/Run-Off Lease", "Expenditure/Grazing/Run Off Lease"},
+        {"Expenses/Other Farm Working/Fertiliser (Excl. N)", "Expenditure/Other/Fertiliser"},
+        {"Expenses/Other Farm Working/Nitrogen", "Expenditure/Other/Nitrogen"},
+        {"Expenses/Other Farm Working/Irrigation", "Expenditure/Other/Irrigation"},
+        {"Expenses/Other Farm Working/Regrassing", "Expenditure/Other/Regrassing"},
+        {"Expenses/Other Farm Working/Weed & Pest Control", "Expenditure/Other/Weed & Pest"},
+        {"Expenses/Other Farm Working/Vehicle Expenses", "Expenditure/Other/Vehicles"},
+        {"Expenses/Other Farm Working/Fuel", "Expenditure/Other/Fuel"},
+        {"Expenses/Other Farm Working/R&M Land/Buildings", "Expenditure/Other/R/M Land"},
+        {"Expenses/Other Farm Working/R&M Plant/Equipment", "Expenditure/Other/R/M Plant"},
+        {"Expenses/Other Farm Working/Freight & Cartage", "Expenditure/Other/Freight"},
+        {"Expenses/Other Farm Working/Other Expenses", "Expenditure/Other/", true},
+        {"Expenses/Overheads/Administration Expenses", "Expenditure/Overheads/Admin"},
+        {"Expenses/Overheads/Insurance", "Expenditure/Overheads/Insurance"},
+        {"Expenses/Overheads/ACC Levies", "Expenditure/Overheads/ACC"},
+        {"Expenses/Overheads/Rates", "Expenditure/Overheads/Rates"},
+    };
+    const std::set<std::string> noCash = {"Revenue/Stock/Change in Livestock Value",
+                                          "Revenue/Crop & Feed/Capital Value Change",
+                                          "Expenses/Grazing/Owned Run-Off Adj.",
+                                          "Expenses/Depreciation/",
+                                          "Other Expenses//Rent/Lease",
+                                          "Other Expenses//Interest"};
+    const auto figure = [](const std::map<std::string, long>& figures, const std::string& key) {
+        const auto found = figures.find(key);
+        return found != figures.end() ? found->second : 0L;
+    };
+    std::set<std::string> matched;
+    std::set<std::string> matchedCash;
+    std::map<std::string, long> groups;
+    std::map<std::string, int> groupRows;
+    for (const Match& match : matches) {
+        SCOPED_TRACE(match.pl);
+        matched.insert(match.pl);
+        matchedCash.insert(match.cash);
+        const std::string cashKey = match.cash;
+        if (!match.groupOnly) EXPECT_EQ(figure(pl, match.pl), figure(cash, cashKey));
+        if (cashKey.rfind("Expenditure/", 0) == 0) {
+            const std::string group = cashKey.substr(0, cashKey.find('/', 12) + 1);
+            groups[group] += figure(pl, match.pl);
+            ++groupRows[group];
+        }
+    }
+    for (const auto& [group, sum] : groups) {
+        SCOPED_TRACE(group);
+        // Each row rounded on its own.
+        EXPECT_NEAR(figure(cash, group + "Total"), sum, groupRows[group] / 2 + 1);
+    }
+    // A row of either statement is matched, no cash, or a total.
+    for (const auto& [key, value] : pl)
+        if (matched.count(key) == 0 && noCash.count(key) == 0 &&
+            key.find("Total") == std::string::npos && key.find("Profit") == std::string::npos &&
+            key.find("(EFS)") == std::string::npos)
+            ADD_FAILURE() << "no cash-flow row for " << key << " " << value;
+    for (const auto& [key, value] : cash)
+        if (matchedCash.count(key) == 0 && key.find("Total") == std::string::npos &&
+            key.find("Cash Surplus") == std::string::npos)
+            ADD_FAILURE() << "no profit and loss row for " << key << " " << value;
+    EXPECT_GT(figure(pl, "Expenses/Wages/Wages"), 0);
+}
+
+// The herd pages agree with the stock reconciliation: the head of each row of the sales,
+// purchases and deaths pages, and of each move in and out of the transfers page, counted in the
+// stock class its mob was in that month, add per class to the reconciliation's Sell, Buy, Die,
+// Tr.In and Tr.Out, and the pages' totals are its total row's.
+TEST_P(StandardFarmPageTest, TheSalesDeathsAndTransfersPagesAgreeWithTheStockReconciliation) {
+    using Field = std::int32_t TStockRecRow::*;
+    std::map<std::string, TStockRecRow> pages;
+    const auto add = [&](const TMobEvent& event, Field field, std::int32_t head) {
+        ASSERT_NE(event.Mob(), nullptr);
+        pages[event.Mob()->GetNewStockClass(event.MonthCode())].*field += head;
+    };
+    const auto show = [&](TFrameDisplay& view) {
+        view.SetSelUnit(-1);
+        view.SetSelObject(&m_farm);
+    };
+    TFrameSales sales;
+    TFramePurchases purchases;
+    for (const auto& [view, field] :
+         {std::pair<TFrameTransactions*, Field>{&sales, &TStockRecRow::Sell},
+          {&purchases, &TStockRecRow::Buy}}) {
+        show(*view);
+        const TSaleData& data = view->Data();
+        for (int i = 0; i < data.Count(); ++i)
+            if (const TSaleRow& row = data.GetRow(i); row.Event != nullptr)
+                add(*row.Event, field, row.Ewes.Number + row.Lambs.Number);
+    }
+    TFrameDeaths deaths;
+    show(deaths);
+    for (const TDeath* death : deaths.Deaths()) add(*death, &TStockRecRow::Die, death->Died());
+    TFrameTransfers transfers;
+    show(transfers);
+    for (const TMobEvent* event : transfers.Events()) {
+        if (const auto* in = dynamic_cast<const TAcquire*>(event))
+            add(*event, &TStockRecRow::TrIn, in->Number());
+        else if (const auto* out = dynamic_cast<const TDisposeEvent*>(event))
+            add(*event, &TStockRecRow::TrOut, out->Sold());
+        else
+            ADD_FAILURE() << event->DatedCaptionWithMob();
+    }
+
+    TFrameStockRec view;
+    view.SetSelObject(&m_farm);
+    const TStockRecRowList& rows = view.Rows();
+    const Field fields[] = {&TStockRecRow::Sell, &TStockRecRow::Buy, &TStockRecRow::Die,
+                            &TStockRecRow::TrIn, &TStockRecRow::TrOut};
+    const char* const columns[] = {"Sell", "Buy", "Die", "Tr.In", "Tr.Out"};
+    std::set<std::string> shown;
+    for (int i = 0; i < rows.Count(); ++i) {
+        const TStockRecRow& row = *rows.GetRow(i);
+        if (row.IsBlank) continue;
+        if (row.IsTotal) {
+            EXPECT_EQ(row.Sell, sales.Data().GetNumber(TSaleType::stTotal, TAgeType::atEwe) +
+                                    sales.Data().GetNumber(TSaleType::stTotal, TAgeType::atLamb));
+            EXPECT_EQ(row.Buy,
+                      purchases.Data().GetNumber(TSaleType::stTotal, TAgeType::atEwe) +
+                          purchases.Data().GetNumber(TSaleType::stTotal, TAgeType::atLamb));
+            EXPECT_EQ(row.Die, deaths.TotalDied());
+            EXPECT_EQ(row.TrIn, transfers.TotalIn());
+            EXPECT_EQ(row.TrOut, transfers.TotalOut());
+            continue;
+        }
+        shown.insert(row.Caption);
+        const TStockRecRow& listed = pages[row.Caption];
+        for (std::size_t f = 0; f < std::size(fields); ++f)
+            EXPECT_EQ(row.*fields[f], listed.*fields[f]) << row.Caption << " " << columns[f];
+    }
+    for (const auto& [stockClass, listed] : pages)
+        EXPECT_EQ(shown.count(stockClass), 1u) << "no reconciliation row for " << stockClass;
+    EXPECT_GT(sales.Data().Count(), 0);
 }
 
 // The greenhouse-gas screen of the farm: its pathway table's total row is the display period's
