@@ -375,7 +375,9 @@ TEST_P(StandardFarmPageTest, TheProfitAndLossRowsAreTheCashFlowsTotals) {
         matched.insert(match.pl);
         matchedCash.insert(match.cash);
         const std::string cashKey = match.cash;
-        if (!match.groupOnly) EXPECT_EQ(figure(pl, match.pl), figure(cash, cashKey));
+        if (!match.groupOnly) {
+            EXPECT_EQ(figure(pl, match.pl), figure(cash, cashKey));
+        }
         if (cashKey.rfind("Expenditure/", 0) == 0) {
             const std::string group = cashKey.substr(0, cashKey.find('/', 12) + 1);
             groups[group] += figure(pl, match.pl);
