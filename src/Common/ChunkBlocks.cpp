@@ -26,6 +26,9 @@ constexpr bool CarvesChunks = true;
 constexpr std::size_t ChunkStep = 16;
 // A quarter of a megabyte: a season's periods of a farm of ten blocks fill a few.
 constexpr std::size_t ChunkSize = std::size_t{256} << 10;
+// Once this much is carved in small chunks, the chunks come as large pages: a process that
+// runs little stays small, and a large run's fresh memory costs a fraction of the faults.
+constexpr std::size_t SmallChunksBytes = std::size_t{4} << 20;
 
 struct FreeChunkBlock {
     FreeChunkBlock* next;
@@ -38,6 +41,7 @@ struct ChunkState {
     char* end = nullptr;
     // The blocks given back, by size.
     std::array<FreeChunkBlock*, TChunkBlocks::Largest / ChunkStep + 1> free{};
+    std::size_t mapped = 0;
 };
 
 // Never destroyed, so that blocks freed while the process ends still find it.
@@ -85,14 +89,18 @@ void* TChunkBlocks::Take(std::size_t size) {
             head = head->next;
         } else {
             if (static_cast<std::size_t>(state.end - state.at) < bytes) {
-                auto* chunk = static_cast<char*>(MapFreshPages(ChunkSize));
+                const bool large = state.mapped >= SmallChunksBytes;
+                const std::size_t size = large ? LargePageBytes : ChunkSize;
+                auto* chunk =
+                    static_cast<char*>(large ? MapFreshLargePages(size) : MapFreshPages(size));
                 if (!chunk) throw std::bad_alloc();
+                state.mapped += size;
                 // The old chunk's end, too small for this block, serves a smaller one later.
                 if (const auto left = static_cast<std::size_t>(state.end - state.at);
                     left >= ChunkStep)
                     pushFree(state, state.at, left);
                 state.at = chunk;
-                state.end = chunk + ChunkSize;
+                state.end = chunk + size;
             }
             block = state.at;
             state.at += bytes;

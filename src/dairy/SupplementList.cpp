@@ -29,6 +29,7 @@
 #include "platform/rtl/Scope.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace verdane {
@@ -151,6 +152,14 @@ void TSupplementList::CalculateMobDemands() {
     std::vector<float> calves(static_cast<std::size_t>(months.Count()) * 3);
     std::vector<float> cows(calves.size());
     std::vector<float> lactating(calves.size());
+    // Whether a mob milks reads all its events: asked once a mob, once its run is done (its own
+    // list filled below), not in every third of the run.
+    std::vector<std::pair<const TMob*, bool>> milking;
+    const auto isLactating = [&milking](const TMob& mob) {
+        for (const auto& [known, lactates] : milking)
+            if (known == &mob) return lactates;
+        return milking.emplace_back(&mob, mob.IsLactatingCows()).second;
+    };
     for (int m = 0; m < months.Count(); ++m) {
         const std::int32_t code = months.GetMonth(m)->Code();
         for (std::int32_t third = 1; third <= 3; ++third) {
@@ -167,7 +176,7 @@ void TSupplementList::CalculateMobDemands() {
                     calves[slot] += demand;
                 } else {
                     cows[slot] += demand;
-                    if (mob.IsLactatingCows()) lactating[slot] += demand;
+                    if (isLactating(mob)) lactating[slot] += demand;
                 }
             });
         }

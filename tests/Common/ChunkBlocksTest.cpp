@@ -42,6 +42,29 @@ TEST(ChunkBlocks, BlocksOfManyChunksAreWholeApartAndKeepTheirBytes) {
     TChunkBlocks::Give(nullptr, 16);
 }
 
+// Past the first megabytes the chunks are large pages: blocks of many megabytes, taken across
+// the change, are as whole and apart as the first ones.
+TEST(ChunkBlocks, BlocksOfManyMegabytesAreWholeApartAndKeepTheirBytes) {
+    constexpr std::size_t Size = TChunkBlocks::Largest;
+    constexpr std::size_t Count = (std::size_t{12} << 20) / Size;
+    std::vector<unsigned char*> taken;
+    taken.reserve(Count);
+    for (std::size_t i = 0; i < Count; ++i) {
+        taken.push_back(static_cast<unsigned char*>(TChunkBlocks::Take(Size)));
+        std::memset(taken.back(), static_cast<int>(i % 251), Size);
+    }
+    std::vector<unsigned char*> byPlace = taken;
+    std::sort(byPlace.begin(), byPlace.end());
+    for (std::size_t i = 1; i < byPlace.size(); ++i) ASSERT_LE(byPlace[i - 1] + Size, byPlace[i]);
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        const auto expected = static_cast<unsigned char>(i % 251);
+        ASSERT_TRUE(std::all_of(taken[i], taken[i] + Size, [expected](unsigned char b) {
+            return b == expected;
+        })) << i;
+    }
+    for (unsigned char* block : taken) TChunkBlocks::Give(block, Size);
+}
+
 TEST(ChunkBlocks, ABlockGivenBackServesTheNextRequestOfItsSize) {
     if (!TChunkBlocks::Carves()) GTEST_SKIP() << "every block is the heap's here";
     void* first = TChunkBlocks::Take(100);

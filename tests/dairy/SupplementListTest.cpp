@@ -10,6 +10,8 @@
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Warnings.h"
+#include "herd/DairyMating.h"
+#include "herd/EventList.h"
 #include "herd/StockPeriodList.h"
 #include "land/CropList.h"
 #include "platform/notify/PleaseWait.h"
@@ -89,6 +91,27 @@ TEST_F(SupplementListTest, AMobOfThirteenMonthsIsAnAdult) {
     EXPECT_FLOAT_EQ(supplement.GetFedOut(July, 1, TFedTo::ftAdults, false), 20);
     EXPECT_EQ(supplement.GetFedOut(July, 1, TFedTo::ftCalves, false), 0.0f);
     EXPECT_FLOAT_EQ(supplement.GetTotalPctOfDemand(July, 1), 20 * 100 / july);
+}
+
+// A cow mob whose events hold a calving in the year is a lactating one: its demand is the
+// lactating cows' too, in every third of the run, not only in the first it is asked in.
+TEST_F(SupplementListTest, ACalvingMobsDemandIsTheLactatingCowsInEveryThird) {
+    m_mob->SetStartAge(24);
+    auto& mating = static_cast<TDairyMating&>(*m_mob->Events().AddEvent(TDairyMating::Info));
+    mating.SetEventDate(date(2019, 10, 20));
+    mating.SetMated(true);
+    m_mob->Events().RefreshSets();
+    ASSERT_TRUE(m_mob->IsLactatingCows());
+    supps().CalculateMobDemands();
+    const TMonthList& months = m_farm.FarmCal()->Run()->Months();
+    for (int m = 0; m < months.Count(); ++m)
+        for (std::int32_t third = 1; third <= 3; ++third) {
+            const std::int32_t code = months.GetMonth(m)->Code();
+            const float cows = supps().DairyCowMobDemand().GetTotalByMonth(code, third);
+            EXPECT_GT(cows, 0.0f) << code << " " << third;
+            EXPECT_FLOAT_EQ(supps().LactCowMobDemand().GetTotalByMonth(code, third), cows)
+                << code << " " << third;
+        }
 }
 
 TEST_F(SupplementListTest, ChangesAndUndoMarkTheDemandsStale) {
