@@ -365,11 +365,7 @@ void TPlan::ResolveFeedsEtc() {
 }
 
 void TPlan::TouchVisible() {
-    TPastoralBlockList& blocks = FBlocks->PastoralList();
-    for (int b = 0; b < blocks.Count(); ++b) {
-        blocks.GetBlock(b)->Crops().TouchVisible();
-        blocks.GetBlock(b)->Nitrogen().TouchVisible();
-    }
+    FBlocks->TouchVisible();
 }
 
 void TPlan::touchAnnualCosts() {
