@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -38,7 +39,8 @@ public:
     const ChildRow& Row(int i) const { return m_rows[static_cast<std::size_t>(i)]; }
     const std::vector<ChildRow>& Rows() const { return m_rows; }
     // The first row whose name with its first letter lower-cased (its JSON key) is `key`; -1
-    // when none is.
+    // when none is. Readers ask for the keys in row order: the row after the last one found is
+    // tried first.
     int IndexOfKey(std::string_view key) const;
 
 private:
@@ -47,6 +49,11 @@ private:
     std::vector<ChildRow> m_rows;
     // Every row's key with its index, in key order and, within a key, in index order.
     std::vector<std::pair<std::string, int>> m_keys;
+    // Each row's key, and whether no other row has it.
+    std::vector<std::string> m_rowKeys;
+    std::vector<bool> m_keyIsUnique;
+    // The row last found; a hint only, shared by every reader of the class.
+    mutable std::atomic<int> m_lastFound{-1};
 };
 
 namespace detail {
