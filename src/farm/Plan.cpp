@@ -288,7 +288,8 @@ void TPlan::touchOnChange() {
     TouchDenominators();
     FCalving->Touch();
     FFeedWedge->Touch();
-    TouchVisible();
+    // The blocks' visible lists follow a count instead of being touched one by one.
+    FBlocks->TouchVisible();
     touchAnnualCosts();
     FTreeViewUtil->Touch();
     FFarmlets->TouchTreeViewUtils();
@@ -365,7 +366,11 @@ void TPlan::ResolveFeedsEtc() {
 }
 
 void TPlan::TouchVisible() {
-    FBlocks->TouchVisible();
+    TPastoralBlockList& blocks = FBlocks->PastoralList();
+    for (int b = 0; b < blocks.Count(); ++b) {
+        blocks.GetBlock(b)->Crops().TouchVisible();
+        blocks.GetBlock(b)->Nitrogen().TouchVisible();
+    }
 }
 
 void TPlan::touchAnnualCosts() {
