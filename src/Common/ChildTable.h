@@ -1,10 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace verdane {
@@ -26,17 +29,31 @@ struct ChildRow {
 // The children of a class, in index order; a derived class's table starts with its base's rows.
 class ChildTable {
 public:
-    ChildTable(std::initializer_list<ChildRow> rows) : m_rows(rows) {}
+    ChildTable(std::initializer_list<ChildRow> rows) : m_rows(rows) { indexKeys(); }
     ChildTable(const ChildTable& base, std::initializer_list<ChildRow> rows) : m_rows(base.m_rows) {
         m_rows.insert(m_rows.end(), rows.begin(), rows.end());
+        indexKeys();
     }
 
     int Count() const { return static_cast<int>(m_rows.size()); }
     const ChildRow& Row(int i) const { return m_rows[static_cast<std::size_t>(i)]; }
     const std::vector<ChildRow>& Rows() const { return m_rows; }
+    // The first row whose name with its first letter lower-cased (its JSON key) is `key`; -1
+    // when none is. Readers ask for the keys in row order: the row after the last one found is
+    // tried first.
+    int IndexOfKey(std::string_view key) const;
 
 private:
+    void indexKeys();
+
     std::vector<ChildRow> m_rows;
+    // Every row's key with its index, in key order and, within a key, in index order.
+    std::vector<std::pair<std::string, int>> m_keys;
+    // Each row's key, and whether no other row has it.
+    std::vector<std::string> m_rowKeys;
+    std::vector<bool> m_keyIsUnique;
+    // The row last found; a hint only, shared by every reader of the class.
+    mutable std::atomic<int> m_lastFound{-1};
 };
 
 namespace detail {

@@ -6,16 +6,14 @@
 #include "platform/rtl/MemoryStream.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 
 namespace verdane {
 
 namespace {
-
-bool isDelimiter(char c) {
-    return c == ',' || c == ':' || c == '[' || c == ']' || c == '{' || c == '}';
-}
 
 bool isTrimmed(unsigned char c) {
     return c <= ' ';
@@ -81,35 +79,70 @@ std::int32_t LeadingInteger(const std::string& content, std::int32_t empty) {
     return value;
 }
 
+namespace {
+
+// Bytes that end a run of plain characters of an item: outside quotation marks (bit 1) and
+// inside them (bit 2).
+constexpr std::uint8_t EndsPlain = 1;
+constexpr std::uint8_t EndsText = 2;
+constexpr std::array<std::uint8_t, 256> RunEnds = [] {
+    std::array<std::uint8_t, 256> ends{};
+    for (const char c : {'"', '\r', '\n'})
+        ends[static_cast<unsigned char>(c)] = EndsPlain | EndsText;
+    for (const char c : {',', ':', '[', ']', '{', '}'})
+        ends[static_cast<unsigned char>(c)] = EndsPlain;
+    ends[static_cast<unsigned char>('\\')] = EndsText;
+    return ends;
+}();
+
+}  // namespace
+
 char ReadJSONItem(MemoryStream& s, JSONItem& item) {
     item.Content.clear();
     item.Quoted = false;
+    // Scans the stream's bytes in place and copies runs of plain characters at once; blanks
+    // before the first character are passed over, as the trim at the end would drop them.
+    const auto* const bytes = s.Bytes().data();
+    std::size_t at = s.Position();
+    const std::size_t stop = at + s.Remaining();
+    const auto endOfStream = [&]() {
+        s.Seek(stop);
+        s.ReadUInt8();  // raises the read error
+    };
     bool inText = false;
     char end = '\0';
     for (;;) {
-        const char c = static_cast<char>(s.ReadUInt8());
+        const std::uint8_t ends = inText ? EndsText : EndsPlain;
+        if (item.Content.empty())
+            while (at < stop && bytes[at] <= ' ' && !(RunEnds[bytes[at]] & ends)) ++at;
+        std::size_t run = at;
+        while (run < stop && !(RunEnds[bytes[run]] & ends)) ++run;
+        item.Content.append(reinterpret_cast<const char*>(bytes) + at, run - at);
+        at = run;
+        if (at == stop) endOfStream();
+        const char c = static_cast<char>(bytes[at++]);
         if (c == '\r' || c == '\n') continue;
         if (c == '"') {
             inText = !inText;
             item.Quoted = true;
             continue;
         }
-        if (inText) {
+        if (inText) {  // a backslash and the byte after it
             item.Content += c;
-            if (c == '\\') item.Content += static_cast<char>(s.ReadUInt8());
+            if (at == stop) endOfStream();
+            item.Content += static_cast<char>(bytes[at++]);
             continue;
         }
-        if (isDelimiter(c)) {
-            end = c;
-            break;
-        }
-        item.Content += c;
+        end = c;
+        break;
     }
+    s.Seek(at);
     std::size_t first = 0;
     std::size_t last = item.Content.size();
     while (first < last && isTrimmed(static_cast<unsigned char>(item.Content[first]))) ++first;
     while (last > first && isTrimmed(static_cast<unsigned char>(item.Content[last - 1]))) --last;
-    item.Content = item.Content.substr(first, last - first);
+    item.Content.resize(last);
+    item.Content.erase(0, first);
     return end;
 }
 
@@ -171,18 +204,17 @@ void CheckJSONObjectOrList(MemoryStream& s) {
 
 void CheckJSONKind(MemoryStream& s, TJSONKind expected) {
     if (expected == TJSONKind::Any) return;
-    const std::size_t start = s.Position();
-    std::uint8_t next = 0;
-    do {
-        if (s.TryRead(&next, 1) < 1) {
-            s.Seek(start);
-            return;  // the reader raises the read error
-        }
-    } while (next == ' ' || next == '\t' || next == '\r' || next == '\n');
-    std::uint8_t rest[3] = {};
-    const bool isNull = next == 'n' && s.TryRead(rest, 3) == 3 && rest[0] == 'u' &&
-                        rest[1] == 'l' && rest[2] == 'l';
-    s.Seek(start);
+    // Looks at the stream's bytes in place; the position stays.
+    const auto* const bytes = s.Bytes().data();
+    std::size_t at = s.Position();
+    const std::size_t stop = at + s.Remaining();
+    while (at < stop &&
+           (bytes[at] == ' ' || bytes[at] == '\t' || bytes[at] == '\r' || bytes[at] == '\n'))
+        ++at;
+    if (at == stop) return;  // the reader raises the read error
+    const std::uint8_t next = bytes[at];
+    const bool isNull = next == 'n' && stop - at >= 4 && bytes[at + 1] == 'u' &&
+                        bytes[at + 2] == 'l' && bytes[at + 3] == 'l';
     if (isNull) return;
     const bool opensObject = next == '{';
     const bool opensList = next == '[';
@@ -216,6 +248,10 @@ std::string EscapeJSONText(std::string_view utf8) {
 }
 
 std::string UnescapeJSONText(std::string_view escaped) {
+    // Plain ASCII without escapes, what most texts are, reads as it stands.
+    if (std::all_of(escaped.begin(), escaped.end(),
+                    [](char c) { return c != '\\' && static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(escaped);
     std::u32string points;
     std::string raw;  // runs of unescaped bytes, decoded together
     auto flushRaw = [&] {

@@ -179,7 +179,13 @@ TUndoObject* TUndoObject::GetChildByID(std::int32_t id) const {
 
 TUndoObject* TUndoObject::GetChildByName(std::string_view name) const {
     const int n = ChildCount();
-    for (int i = 0; i < n; ++i)
+    // The children the table has rows for are named by it, in every class (the registry's test
+    // holds each to that): they are found by the table's keys, without making their names.
+    const ChildTable& table = Table();
+    const int rows = std::min(n, table.Count());
+    const int row = table.IndexOfKey(name);
+    if (row >= 0 && row < rows) return GetChild(row);
+    for (int i = rows; i < n; ++i)
         if (GetChildNameLCC(i) == name) return GetChild(i);
     return nullptr;
 }

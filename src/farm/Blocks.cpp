@@ -5,6 +5,8 @@
 #include "farm/OtherBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
+#include "model/PeriodList.h"
+#include "model/RunningFillsKept.h"
 
 namespace verdane {
 
@@ -26,7 +28,10 @@ private:
 
 }  // namespace
 
-TBlocks::TBlocks(TUndoObject* parent) : TUndoObject(parent) {
+TBlocks::TBlocks(TUndoObject* parent)
+    : TUndoObject(parent),
+      m_resultsTouches(TPeriodList::NextTouchCount()),
+      m_visibleTouches(TPeriodList::NextTouchCount()) {
     FPastoral = std::make_unique<TPastoralBlockGroup>(this);
     FForestry = std::make_unique<TForestryBlockGroup>(this);
     FUndeveloped = std::make_unique<TUndevelopedBlockGroup>(this);
@@ -132,7 +137,14 @@ void TBlocks::RearrangeBlocks() {
 }
 
 void TBlocks::TouchAll() {
-    PastoralList().TouchAll();
+    if (RunningFillsKept::Active())
+        PastoralList().TouchAll();
+    else
+        m_resultsTouches = TPeriodList::NextTouchCount();
+}
+
+void TBlocks::TouchVisible() {
+    m_visibleTouches = TPeriodList::NextTouchCount();
 }
 
 void TBlocks::RefreshSets() {

@@ -50,7 +50,15 @@ public:
     void Reposition(int fromIndex, int toIndex);
     // Turns pastoral blocks of old files marked as forestry or other into blocks of those kinds.
     void RearrangeBlocks();
+    // Touches every pastoral block's results lists. They follow ResultsTouchCount, which this
+    // moves on, so a touch costs the same however many blocks there are; while a
+    // RunningFillsKept guard is active each block is touched as it stands instead.
     void TouchAll();
+    std::uint64_t ResultsTouchCount() const { return m_resultsTouches; }
+    // Makes every block's visible crops and nitrogen applications stale: their lists are built
+    // again once this count has moved since they were last built.
+    void TouchVisible();
+    std::uint64_t VisibleTouchCount() const { return m_visibleTouches; }
     void RefreshSets();
 
     // Refreshes the display order, unless the farm is being read: then LoadEnded does it once.
@@ -74,6 +82,8 @@ private:
     bool m_isRefreshing = false;
     bool m_refreshPending = false;
     const TPlan* m_plan = nullptr;  // the parent, found on the first change
+    std::uint64_t m_resultsTouches;
+    std::uint64_t m_visibleTouches;
 };
 
 }  // namespace verdane

@@ -368,8 +368,12 @@ void TPaddock::ReadStream(MemoryStream& s) {
         FCornersX.ReadStream(s);
         FCornersY.ReadStream(s);
     }
-    const auto* farm = dynamic_cast<const TFarm*>(Farm());
-    if (version > OldCoversAbove || (farm && farm->SavedBy() == OldCoversBuild)) {
+    // The farm, a walk up the tree from a paddock just made, only where the version leaves it.
+    const auto savedByOldCoversBuild = [this] {
+        const auto* farm = dynamic_cast<const TFarm*>(Farm());
+        return farm && farm->SavedBy() == OldCoversBuild;
+    };
+    if (version > OldCoversAbove || savedByOldCoversBuild()) {
         FOldCovers.ReadStream(s);
         FAbbrev.ReadStream(s);
     }

@@ -1,5 +1,6 @@
 #include "farm/PastoralBlock.h"
 
+#include "Common/CachedCast.h"
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
@@ -9,6 +10,7 @@
 #include "Common/TaggedSize.h"
 #include "Common/TimeKeeper.h"
 #include "Common/UndoDaily.h"
+#include "farm/Blocks.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
@@ -18,6 +20,7 @@
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
+#include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
 #include "herd/StockPeriodListSet.h"
 #include "land/CoverLog.h"
@@ -51,6 +54,14 @@ const ClassInfo& TPastoralBlock::Info = RegisterClass<TPastoralBlock>("TPastoral
 const ClassInfo& TOldNitrogen::Info = RegisterClass<TOldNitrogen>("TOldNitrogen");
 
 namespace {
+
+// What a block's results lists follow: the count of the plan's blocks, which a change of the
+// plan moves instead of touching every block (TBlocks::TouchAll).
+std::uint64_t resultsTouchCount(const TUndoObject& block) {
+    const auto* list = CachedCast<TPastoralBlockList>(block.Parent());
+    const TBlocks* blocks = list ? list->OwningBlocks() : nullptr;
+    return blocks ? blocks->ResultsTouchCount() : 0;
+}
 
 void skipWord(MemoryStream& s) {
     s.ReadInt32();
@@ -99,7 +110,9 @@ TPastoralBlock::TPastoralBlock(TUndoObject* parent)
     FInitialPctDead.SetValue(-1.0f);
 
     FModelPeriods = std::make_unique<TModelPeriodList>(this);
+    FModelPeriods->FollowTouches(&resultsTouchCount);
     FModelPeriods2 = std::make_unique<TModelPeriodList>(this);
+    FModelPeriods2->FollowTouches(&resultsTouchCount);
     FModelPeriods2->SetOnFill([this](TPeriodList& list) { FillModelPeriods2(list); });
     FModelState = std::make_unique<TModelState>(this);
     PostModel();
@@ -120,6 +133,7 @@ TPastoralBlock::TPastoralBlock(TUndoObject* parent)
     FPGRDaily->SetCarryFwd(false);
 
     FStockPeriods = std::make_unique<TStockPeriodList>(this);
+    FStockPeriods->FollowTouches(&resultsTouchCount);
     FStockPeriods->SetAreaSource(this);
     FStockPeriods->SetOnFill([this](TPeriodList& list) { FillStockPeriods(list); });
 
@@ -141,6 +155,7 @@ TLandPeriodListSet& TPastoralBlock::landPeriods() const {
     if (!FLandPeriods) {
         auto* self = const_cast<TPastoralBlock*>(this);
         FLandPeriods = std::make_unique<TLandPeriodListSet>(self);
+        FLandPeriods->FollowTouches(&resultsTouchCount);
         FLandPeriods->SetOnFill([self](TPeriodList& list) { self->FillLandPeriods(list); });
     }
     return *FLandPeriods;

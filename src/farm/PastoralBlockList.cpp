@@ -8,6 +8,7 @@
 #include "Common/ReadBudget.h"
 #include "Common/UndoDaily.h"
 #include "Common/UndoDictionary.h"
+#include "farm/Blocks.h"
 #include "farm/CloudInfo.h"
 #include "farm/Farm.h"
 #include "farm/Paddock.h"
@@ -64,6 +65,12 @@ TPastoralBlock* TPastoralBlockList::FindByName(std::string_view name) const {
     for (int i = 0; i < Count(); ++i)
         if (GetBlock(i)->Name() == name) return GetBlock(i);
     return nullptr;
+}
+
+const TBlocks* TPastoralBlockList::OwningBlocks() const {
+    if (!m_owningBlocks)
+        m_owningBlocks = const_cast<TPastoralBlockList*>(this)->GetAncestor<TBlocks>();
+    return m_owningBlocks;
 }
 
 std::string TPastoralBlockList::GetAreaAsString(std::int32_t unit) const {

@@ -12,6 +12,7 @@ namespace verdane {
 
 struct ClassInfo;
 class TBlock;
+class TBlocks;
 class TCrop;
 class TLandEvent;
 class TMonthlySingle;
@@ -36,6 +37,8 @@ public:
     int PastoralCount() const { return Count(); }
     // The first block whose name equals `name` exactly.
     TPastoralBlock* FindByName(std::string_view name) const;
+    // The plan's blocks the list lies in; nullptr for a list outside any.
+    const TBlocks* OwningBlocks() const;
 
     float GetAreaPlus(std::int32_t unit) const { return GetArea(unit); }
     std::string GetAreaAsString(std::int32_t unit) const;
@@ -151,6 +154,8 @@ private:
     TPaddock* findPaddock(Visit visit) const;
 
     float FInitialCover = 0.0f;
+    // Found on first use: the list is made by its group and stays there.
+    mutable const TBlocks* m_owningBlocks = nullptr;
     std::unique_ptr<TMonthlySingle> FActualEndCover;
     std::unique_ptr<TMonthlySingle> FPGRModifiedNotUsed;
 };

@@ -288,7 +288,8 @@ void TPlan::touchOnChange() {
     TouchDenominators();
     FCalving->Touch();
     FFeedWedge->Touch();
-    TouchVisible();
+    // The blocks' visible lists follow a count instead of being touched one by one.
+    FBlocks->TouchVisible();
     touchAnnualCosts();
     FTreeViewUtil->Touch();
     FFarmlets->TouchTreeViewUtils();

@@ -4,6 +4,7 @@
 #include "Common/MonthCode.h"
 #include "Common/StoredValueError.h"
 #include "farm/Block.h"
+#include "farm/Blocks.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockList.h"
 #include "platform/rtl/DateTime.h"
@@ -111,7 +112,10 @@ TLandEventList::RangeKey TLandEventList::rangeKey() const {
     if (!Farm()) return {};
     const TMonthRange& display = *Cal()->Display();
     const TMonthRange& run = *Cal()->Run();
-    return {display.Start1Code(), display.Count(), run.Start1Code(), run.Count()};
+    const TBlock* block = Block();
+    const TBlocks* blocks = block ? block->Blocks() : nullptr;
+    return {display.Start1Code(), display.Count(), run.Start1Code(), run.Count(),
+            blocks ? blocks->VisibleTouchCount() : 0};
 }
 
 void TLandEventList::EnsureValidMapPos() {

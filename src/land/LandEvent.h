@@ -102,12 +102,15 @@ public:
 
 protected:
     // What decides which events are Visible besides the events themselves: the display and run
-    // ranges. A cached visible list is stale when the key it was built under differs.
+    // ranges, and the count the plan's blocks move on a change of the plan
+    // (TBlocks::TouchVisible). A cached visible list is stale when the key it was built under
+    // differs.
     struct RangeKey {
         std::int32_t displayStart = 0;
         std::int32_t displayCount = 0;
         std::int32_t runStart = 0;
         std::int32_t runCount = 0;
+        std::uint64_t planTouches = 0;
         bool operator==(const RangeKey&) const = default;
     };
     RangeKey rangeKey() const;

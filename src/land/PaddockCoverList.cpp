@@ -208,7 +208,8 @@ void TPaddockCoverList::MoveYear(int years) {
 
 void TPaddockCoverList::CopyToCoverLog(TCoverLog& log) {
     log.Clear();
-    if (!Farm()) return;
+    // Without readings there is nothing to copy, and no need to look for the farm up the tree.
+    if (!Any() || !Farm()) return;
     const TMonthRange& run = *Cal()->Run();
     for (int i = 0; i < Count(); ++i) {
         const TPaddockCover& reading = *GetCover(i);

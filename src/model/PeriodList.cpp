@@ -76,11 +76,13 @@ TPeriodList::~TPeriodList() {
 }
 
 void TPeriodList::SetIntact(bool intact) {
+    if (m_touchCount) catchUpTouches();
     FIntact = intact;
     if (FRunning) m_staleDuringFill = !intact;
 }
 
 TPeriodList& TPeriodList::EnsureFilled() {
+    if (m_touchCount) catchUpTouches();
     if (FIntact || FRunning) return *this;
     {
         RunningFlag running(FRunning);
@@ -93,6 +95,8 @@ TPeriodList& TPeriodList::EnsureFilled() {
             FIntact = false;
             throw;
         }
+        // A touch made during the fill counts as one while it runs.
+        if (m_touchCount) catchUpTouches();
     }
     FIntact = !m_staleDuringFill;
     m_staleDuringFill = false;
@@ -109,8 +113,27 @@ void TPeriodList::ForceRun(bool always) {
 }
 
 void TPeriodList::Touch() {
+    if (m_touchCount) catchUpTouches();
     if (FRunning && RunningFillsKept::Active()) return;
     SetIntact(false);
+}
+
+void TPeriodList::FollowTouches(TouchCount count) {
+    m_touchCount = count;
+    if (count && FParent) m_touchesSeen = count(*FParent);
+}
+
+std::uint64_t TPeriodList::NextTouchCount() {
+    return nextLayoutStamp();
+}
+
+void TPeriodList::catchUpTouches() const {
+    if (!FParent) return;
+    const std::uint64_t now = m_touchCount(*FParent);
+    if (now == m_touchesSeen) return;
+    m_touchesSeen = now;
+    FIntact = false;
+    if (FRunning) m_staleDuringFill = true;
 }
 
 RunningFillsKept::RunningFillsKept(bool keep) : m_keep(keep) {

@@ -56,11 +56,17 @@ public:
     void SetOffsetYears(std::int32_t years) { FOffsetYears = years; }
     int UnitIndex() const { return FUnitIndex; }
     void SetUnitIndex(int unit) { FUnitIndex = unit; }
-    bool Intact() const { return FIntact; }
+    bool Intact() const {
+        if (m_touchCount) catchUpTouches();
+        return FIntact;
+    }
     void SetIntact(bool intact);
     bool Running() const { return FRunning; }
     // For a run that fills several lists at once: marks a list running outside its own fill.
-    void SetRunning(bool running) { FRunning = running; }
+    void SetRunning(bool running) {
+        if (m_touchCount) catchUpTouches();
+        FRunning = running;
+    }
     // Where the last split-to-match scan of a list kind stopped; -1 when a scan starts afresh.
     std::int32_t LastPeriod() const { return FLastPeriod; }
     void SetLastPeriod(std::int32_t index) { FLastPeriod = index; }
@@ -74,6 +80,18 @@ public:
     // Touches first when always is set.
     void ForceRun(bool always);
     void Touch();
+
+    // A count the owner answers that moves on whenever every list following it is to be touched:
+    // an owner of many lists that one change touches all at once moves a count instead of
+    // touching each list. The list looks at the count before it answers or changes whether it is
+    // intact or running, and is touched then if the count moved since it last looked. A count's
+    // values are never reused (see NextTouchCount), so a list whose owner moves under another
+    // count is touched too. The count is moved only while no RunningFillsKept guard is active:
+    // the list takes a move it sees late as a touch made when the guard was not.
+    using TouchCount = std::uint64_t (*)(const TUndoObject& owner);
+    void FollowTouches(TouchCount count);
+    // A value no touch count took before, for moving one.
+    static std::uint64_t NextTouchCount();
 
     // Frees every period. The sets are emptied too (they keep no pointer to a freed period) and
     // must be rebuilt by RefreshSets before they are read again.
@@ -162,10 +180,15 @@ private:
     std::unique_ptr<TPeriodSet> FAll;
     std::unique_ptr<TPeriodSets> FMonthsByCode;
     std::unique_ptr<TPeriodSet> FDisplay;
-    bool FIntact = false;
+    // Mutable: a touch the followed count made is taken when the list is first looked at.
+    mutable bool FIntact = false;
     bool FRunning = false;
     // Set when the list was touched (or set not intact) during the running fill.
-    bool m_staleDuringFill = false;
+    mutable bool m_staleDuringFill = false;
+    TouchCount m_touchCount = nullptr;
+    mutable std::uint64_t m_touchesSeen = 0;
+    // Takes a touch the followed count made since the list last looked, as SetIntact(false).
+    void catchUpTouches() const;
     std::int32_t FLastPeriod = -1;
     std::uint64_t m_layoutStamp;
     std::uint64_t m_fillStamp = 0;

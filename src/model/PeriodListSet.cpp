@@ -29,6 +29,7 @@ TPeriodList& TPeriodListSet::GetListByUnit(int unit) {
     auto list = FClass(FParent);
     list->SetUnitIndex(unit);
     list->SetOnFill(Forwarder());
+    if (m_touchCount) list->FollowTouches(m_touchCount);
     FList.push_back(std::move(list));
     return *FList.back();
 }
@@ -41,6 +42,12 @@ TPeriodList& TPeriodListSet::GetItem(int index) const {
 void TPeriodListSet::Touch() {
     FAllUnits->Touch();
     for (const auto& list : FList) list->Touch();
+}
+
+void TPeriodListSet::FollowTouches(TPeriodList::TouchCount count) {
+    m_touchCount = count;
+    FAllUnits->FollowTouches(count);
+    for (const auto& list : FList) list->FollowTouches(count);
 }
 
 void TPeriodListSet::RefreshSets() {

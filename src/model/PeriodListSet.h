@@ -34,6 +34,8 @@ public:
     TPeriodList& GetItem(int index) const;
 
     virtual void Touch();
+    // Every list of the set, and each one made later, follows the count.
+    void FollowTouches(TPeriodList::TouchCount count);
     void RefreshSets();
     // Empties the all-units list and frees the per-unit lists.
     void Clear();
@@ -53,6 +55,7 @@ private:
     std::vector<std::unique_ptr<TPeriodList>> FList;
     TUndoObject* FParent;
     std::unique_ptr<TPeriodList> FAllUnits;
+    TPeriodList::TouchCount m_touchCount = nullptr;
 };
 
 }  // namespace verdane

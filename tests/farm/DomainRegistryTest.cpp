@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <exception>
 #include <map>
 #include <set>
@@ -43,6 +44,23 @@ void expectFreshInstanceAnswers(const ClassInfo& info, TUndoObject* parent) {
     for (const ChildRow& row : info.Table().Rows()) {
         if (row.Get && !isOptionalChild(info.Name, row.Name)) {
             EXPECT_NE(row.Get(*object), nullptr) << row.Name;
+        }
+    }
+    // The children the table has rows for go by the table's names (the readers find them by
+    // the table's keys), and each is found by its key. Lists have no children by index.
+    int count = 0;
+    try {
+        count = object->ChildCount();
+    } catch (const std::exception&) {
+        return;
+    }
+    const int rows = std::min(count, info.Table().Count());
+    for (int i = 0; i < rows; ++i) {
+        const ChildRow& row = info.Table().Row(i);
+        EXPECT_EQ(object->GetChildName(i), row.Name);
+        if (row.Get) {
+            EXPECT_EQ(object->GetChildByName(object->GetChildNameLCC(i)), object->GetChild(i))
+                << row.Name;
         }
     }
 }

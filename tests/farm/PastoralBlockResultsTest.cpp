@@ -26,6 +26,7 @@
 #include "land/LandPeriodListSet.h"
 #include "land/NitrogenList.h"
 #include "land/PastureTypeList.h"
+#include "model/RunningFillsKept.h"
 #include "pasture/ModelPeriodListSet.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/MemoryStream.h"
@@ -174,6 +175,62 @@ TEST_F(BlockResults, EveryEditTouchesTheLandResults) {
     block->SetArea(80.0f);
     EXPECT_FALSE(land().Intact());
     EXPECT_FLOAT_EQ(land().GetPeriod(0)->Data().Area().Pastoral(), 80);
+}
+
+// A change elsewhere in the plan, or in the farm, touches every block's results at once: each
+// list of the block is stale after it, refills on its next read with the figures of the change,
+// and only once.
+TEST_F(BlockResults, AnEditElsewhereInThePlanOrTheFarmRefreshesTheBlocksResultsOnce) {
+    auto* type = static_cast<TPastureType*>(farm.PastureTypes().AddItem());
+    block->SetPastureType(type);
+    auto& south = *static_cast<TPastoralBlock*>(plan().Blocks().PastoralList().AddItem());
+    south.SetArea(50.0f);
+    TStockPeriodList& stock = block->StockPeriods();
+    TModelPeriodList& model = block->ModelPeriods();
+    const auto lists = [&] {
+        return std::vector<bool>{land().Intact(), stock.Intact(), model.Intact(),
+                                 block->LandPeriods().GetListByUnit(3).Intact()};
+    };
+    const auto fill = [&] {
+        land().EnsureFilled();
+        stock.EnsureFilled();
+        model.SetIntact(true);  // as the pasture model leaves it
+        block->LandPeriods().GetListByUnit(3).EnsureFilled();
+    };
+    fill();
+    const float before = land().GetPeriod(0)->Data().PastureME().Total();
+    ASSERT_GT(before, 0.0f);
+    EXPECT_EQ(lists(), (std::vector<bool>{true, true, true, true}));
+
+    south.SetArea(60.0f);
+    EXPECT_EQ(lists(), (std::vector<bool>{false, false, false, false}));
+    fill();
+    EXPECT_EQ(lists(), (std::vector<bool>{true, true, true, true}));
+    EXPECT_FLOAT_EQ(land().GetPeriod(0)->Data().PastureME().Total(), before);
+
+    // The block's pasture type, read by the refill.
+    for (int subCode = 0; subCode <= 3; ++subCode)
+        type->SetQualGreen(6, subCode, 2.0f * type->GetQualGreen(6, subCode) + 1.0f);
+    EXPECT_EQ(lists(), (std::vector<bool>{false, false, false, false}));
+    EXPECT_GT(land().GetPeriod(0)->Data().PastureME().Total(), before);
+    EXPECT_TRUE(land().Intact());
+}
+
+// Under RunningFillsKept a change of the plan leaves a block list that is running as it is, as
+// a touch of the list does, and touches the block's other lists.
+TEST_F(BlockResults, UnderRunningFillsKeptAPlanChangeLeavesTheRunningBlockListAlone) {
+    auto& south = *static_cast<TPastoralBlock*>(plan().Blocks().PastoralList().AddItem());
+    TStockPeriodList& stock = block->StockPeriods();
+    stock.EnsureFilled();
+    land().EnsureFilled();
+    stock.SetRunning(true);
+    {
+        const RunningFillsKept kept;
+        south.SetArea(60.0f);
+    }
+    stock.SetRunning(false);
+    EXPECT_TRUE(stock.Intact());
+    EXPECT_FALSE(land().Intact());
 }
 
 // The land lists are made when first asked for: edits before that, and a block read from its

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <utility>
@@ -200,6 +201,90 @@ TEST_F(PeriodListTest, UnderRunningFillsKeptATouchOfTheFillingListIsLeftOut) {
         EXPECT_EQ(fresh.Intact(), row.intact);
         EXPECT_FALSE(other.Intact());
         EXPECT_FALSE(RunningFillsKept::Active());
+    }
+}
+
+// The count the lists of the touch-count tests follow.
+std::uint64_t followedCount = 0;
+std::uint64_t followed(const TUndoObject&) {
+    return followedCount;
+}
+
+// A list following a count is touched once the count moves, when it is next looked at, and only
+// once for one move; lists made before and after it move alike.
+TEST_F(PeriodListTest, AMovedTouchCountTouchesTheListOnceWhenItIsNextLookedAt) {
+    followedCount = TPeriodList::NextTouchCount();
+    int fills = 0;
+    list.SetOnFill([&](TPeriodList&) { ++fills; });
+    list.FollowTouches(&followed);
+    list.EnsureFilled();
+    EXPECT_TRUE(list.Intact());
+    followedCount = TPeriodList::NextTouchCount();
+    EXPECT_FALSE(list.Intact());
+    list.EnsureFilled();
+    EXPECT_EQ(fills, 2);
+    EXPECT_TRUE(list.Intact());
+    list.EnsureFilled();
+    EXPECT_EQ(fills, 2);
+    // A list that starts following a count takes no move made before as a touch.
+    TPeriodList later(&owner);
+    later.EnsureFilled();
+    later.FollowTouches(&followed);
+    EXPECT_TRUE(later.Intact());
+    followedCount = TPeriodList::NextTouchCount();
+    EXPECT_FALSE(later.Intact());
+    // Each value is new: a count moved to what another count took is still a move.
+    EXPECT_NE(TPeriodList::NextTouchCount(), followedCount);
+}
+
+// A move of the count while the list fills counts as a touch then, whether the list sees it
+// during the fill or only after: an intact mark after it covers it, a move after the mark
+// leaves the list stale, as Touch does.
+TEST_F(PeriodListTest, AMoveOfTheCountDuringTheFillCountsAsATouchMadeThen) {
+    struct Row {
+        const char* name;
+        std::vector<int> steps;  // 0 move the count, 1 mark intact, 3 look at the list
+        bool intact;
+    } rows[] = {
+        {"move", {0}, false},
+        {"move and look", {0, 3}, false},
+        {"move then mark", {0, 1}, true},
+        {"mark then move", {1, 0}, false},
+        {"mark, move and look", {1, 0, 3}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TPeriodList fresh(&owner);
+        fresh.FollowTouches(&followed);
+        fresh.SetOnFill([&](TPeriodList& sender) {
+            for (int step : row.steps) {
+                if (step == 0)
+                    followedCount = TPeriodList::NextTouchCount();
+                else if (step == 1)
+                    sender.SetIntact(true);
+                else
+                    EXPECT_FALSE(sender.Intact());
+            }
+        });
+        fresh.EnsureFilled();
+        EXPECT_EQ(fresh.Intact(), row.intact);
+        EXPECT_FALSE(fresh.Running());
+    }
+}
+
+// A list marked running by a run that fills several at once: a move while it runs leaves it
+// stale unless the run marks it intact after the move.
+TEST_F(PeriodListTest, AMoveWhileARunMarksTheListRunningLeavesItStale) {
+    for (const bool markAfter : {false, true}) {
+        SCOPED_TRACE(markAfter ? "marked intact after the move" : "not marked after");
+        TPeriodList fresh(&owner);
+        fresh.FollowTouches(&followed);
+        fresh.SetRunning(true);
+        fresh.SetIntact(true);
+        followedCount = TPeriodList::NextTouchCount();
+        if (markAfter) fresh.SetIntact(true);
+        fresh.SetRunning(false);
+        EXPECT_EQ(fresh.Intact(), markAfter);
     }
 }
 

@@ -20,6 +20,13 @@ constexpr std::array<char32_t, 32> HighControls = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
 };
 
+// How many bytes from the start are below 0x80.
+std::size_t asciiPrefix(std::string_view text) {
+    std::size_t n = 0;
+    while (n < text.size() && static_cast<unsigned char>(text[n]) < 0x80) ++n;
+    return n;
+}
+
 char32_t byteToCodePoint(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F) return HighControls[byte - 0x80];
     return byte;
@@ -96,16 +103,24 @@ char32_t decodeOne(std::string_view text, std::size_t& pos) {
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
+    // Bytes below 0x80 are the same in both; most texts are nothing else.
+    const std::size_t ascii = asciiPrefix(bytes);
+    if (ascii == bytes.size()) return std::string(bytes);
     std::string out;
-    out.reserve(bytes.size());
-    for (char c : bytes) appendUtf8(out, byteToCodePoint(static_cast<unsigned char>(c)));
+    out.reserve(bytes.size() + 8);
+    out.append(bytes.substr(0, ascii));
+    for (char c : bytes.substr(ascii))
+        appendUtf8(out, byteToCodePoint(static_cast<unsigned char>(c)));
     return out;
 }
 
 std::string Utf8ToCp1252(std::string_view text) {
+    const std::size_t ascii = asciiPrefix(text);
+    if (ascii == text.size()) return std::string(text);
     std::string out;
     out.reserve(text.size());
-    std::size_t pos = 0;
+    out.append(text.substr(0, ascii));
+    std::size_t pos = ascii;
     while (pos < text.size()) {
         const int byte = codePointToByte(decodeOne(text, pos));
         out += byte < 0 ? '?' : static_cast<char>(byte);
