@@ -20,7 +20,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s corpus-folder\n", argv[0]);
         return 2;
     }
-    if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
+    // Through a variable: where the target defines it in the same batch, the address test is
+    // known true and would warn.
+    int (*const initialize)(int*, char***) = LLVMFuzzerInitialize;
+    if (initialize != nullptr) initialize(&argc, &argv);
     std::vector<std::filesystem::path> inputs;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(argv[1], error))
