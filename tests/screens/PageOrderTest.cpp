@@ -148,8 +148,7 @@ std::map<std::string, std::pair<std::string, std::string>> dumpsInBothOrdersAfte
     return both;
 }
 
-int expectBothOrdersAgree(
-    const std::map<std::string, std::pair<std::string, std::string>>& dumps) {
+int expectBothOrdersAgree(const std::map<std::string, std::pair<std::string, std::string>>& dumps) {
     int differing = 0;
     for (const auto& [file, texts] : dumps) {
         if (texts.first == texts.second) continue;
