@@ -164,10 +164,10 @@ TEST_P(PageOrderTest, OnOneFarmAfterEditsAndUndoPagesReadInEitherOrderAgree) {
     EXPECT_EQ(expectBothOrdersAgree(dumps), 0);
 }
 
-// The same with one page read before the first edit. Disabled: it crashes today. After the
-// edits, three pages read and the undo, the first full walk's herd run (reached from the
-// allocation page) reads a cow mob's milk-solids target series through a freed item.
-TEST_P(PageOrderTest, DISABLED_FromOnePageReadAfterEditsAndUndoPagesReadInEitherOrderAgree) {
+// The same with one page read before the first edit. That read's run adds to a cow mob's
+// milk-solids target series and the edit's run adds again, with no snapshot between; undone to
+// the edit, the series once kept a gap where the edit's item was, and the next run read it.
+TEST_P(PageOrderTest, FromOnePageReadAfterEditsAndUndoPagesReadInEitherOrderAgree) {
     const auto dumps = dumpsInBothOrdersAfterEditsAndUndo(GetParam(), {"farm summary"});
     ASSERT_FALSE(dumps.empty());
     EXPECT_EQ(expectBothOrdersAgree(dumps), 0);
