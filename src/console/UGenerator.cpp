@@ -522,8 +522,9 @@ void TFarmGenerator::FillStandardFarm(TFarm& AFarm, int AIndex, bool Dry,
         TFeed& feed = requireFeed(AFarm, name);
         feed.SetAutoBuy(true);
         TDairyFeed& line = *calfIntake.Feeds().FindOrCreateByType(&feed);
+        // The amounts count a milk feed as the feeds table does: litres of one kg.
         for (const auto& [month, dm] : fed)
-            line.Lact().SetDMRemoved(seasonCode(StartYear, month), 0, dm);
+            line.Lact().SetStoredRemoved(seasonCode(StartYear, month), 0, dm);
     };
     feedCalves("Calf Meal", {{8, 0.1f}, {9, 0.2f}, {10, 0.4f}});
     requireFeed(AFarm, "Calf Meal").SetCrudeProtein(CalfMealCrudeProtein);

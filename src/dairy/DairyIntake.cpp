@@ -87,9 +87,24 @@ float TDietSubItem::mix(std::int32_t code, std::int32_t subCode,
     return (m_lact->*get)(code, subCode) * p + (m_dry->*get)(code, subCode) * (1.0f - p);
 }
 
+float TDietSubItem::storedShare() const {
+    const TDairyFeed* line = Line();
+    const TFeed* feed = line && !line->IsPasture() ? line->Feed() : nullptr;
+    return feed ? feed->dryMatterShare() : 1.0f;
+}
+
 float TDietSubItem::GetDMRemoved(std::int32_t code, std::int32_t subCode) {
     if (Combined()) return mix(code, subCode, &TDietSubItem::GetDMRemoved);
+    return FDM->GetDailyByMonth(code, subCode) * storedShare();
+}
+
+float TDietSubItem::GetStoredRemoved(std::int32_t code, std::int32_t subCode) {
+    if (Combined()) return mix(code, subCode, &TDietSubItem::GetStoredRemoved);
     return FDM->GetDailyByMonth(code, subCode);
+}
+
+void TDietSubItem::SetStoredRemoved(std::int32_t code, std::int32_t subCode, float x) {
+    SetDMRemoved(code, subCode, x * storedShare());
 }
 
 void TDietSubItem::storeDM(std::int32_t code, std::int32_t subCode, float x) {
@@ -97,7 +112,7 @@ void TDietSubItem::storeDM(std::int32_t code, std::int32_t subCode, float x) {
         m_lact->storeDM(code, subCode, x);
         m_dry->storeDM(code, subCode, x);
     } else {
-        FDM->SetDailyByMonth(code, subCode, x);
+        FDM->SetDailyByMonth(code, subCode, x / storedShare());
     }
 }
 
@@ -386,7 +401,7 @@ float TDairyFeed::GetMD(std::int32_t code, std::int32_t subCode) {
         return intake ? intake->GetPastQual(code, subCode) : StdQuality;
     }
     const TFeed* feed = Feed();
-    return feed ? feed->ME2().GetByMonth(code % 100, subCode) : 0.0f;
+    return feed ? feed->mePerKgDryMatter(feed->ME2().GetByMonth(code % 100, subCode)) : 0.0f;
 }
 
 float TDairyFeed::GetNDF(std::int32_t code, std::int32_t subCode) {
@@ -461,8 +476,8 @@ void TDairyFeed::fillOldCopies(TMonthlySingle& dry, TMonthlySingle& lact) const 
     auto& self = const_cast<TDairyFeed&>(*this);
     for (std::int32_t code : runCodes(*this))
         for (std::int32_t third = 1; third <= 3; ++third) {
-            dry.SetByCode1(code, third, self.FDry.GetDMRemoved(code, third));
-            lact.SetByCode1(code, third, self.FLact.GetDMRemoved(code, third));
+            dry.SetByCode1(code, third, self.FDry.GetStoredRemoved(code, third));
+            lact.SetByCode1(code, third, self.FLact.GetStoredRemoved(code, third));
         }
 }
 
@@ -499,8 +514,8 @@ void TDairyFeed::RebuildFromOldCopies() {
     FLact.Clear();
     for (std::int32_t code : runCodes(*this))
         for (std::int32_t third = 1; third <= 3; ++third) {
-            FDry.SetDMRemoved(code, third, FDMDryOld->GetByCode1(code, third));
-            FLact.SetDMRemoved(code, third, FDMLactOld->GetByCode1(code, third));
+            FDry.SetStoredRemoved(code, third, FDMDryOld->GetByCode1(code, third));
+            FLact.SetStoredRemoved(code, third, FDMLactOld->GetByCode1(code, third));
         }
 }
 

@@ -55,7 +55,9 @@ public:
     // The state whose animals the item feeds: dsAll for the combined item.
     TDairyState State() const { return m_state; }
     void SetState(TDairyState state) { m_state = state; }
-    // The daily series; nullptr for the combined item.
+    // The daily series; nullptr for the combined item. It holds what farm files hold: kg DM
+    // removed as the feed's table counts it, for a milk feed litres of one kg; the dry matter
+    // read and written below is the milk's solids (TFeed::dryMatterShare).
     TDailySingle* DM() const { return FDM.get(); }
     TDairyFeed* Line() const;
 
@@ -63,6 +65,9 @@ public:
     float GetDMRemoved(std::int32_t code, std::int32_t subCode);
     // Capped by the stock on hand of the line's feed (see TDairyFeed::GetDMAvailableAtOpen).
     void SetDMRemoved(std::int32_t code, std::int32_t subCode, float x);
+    // The removal as the series holds it, and its setter (capped as SetDMRemoved).
+    float GetStoredRemoved(std::int32_t code, std::int32_t subCode);
+    void SetStoredRemoved(std::int32_t code, std::int32_t subCode, float x);
     float GetDMEaten(std::int32_t code, std::int32_t subCode);
     float GetMEEaten(std::int32_t code, std::int32_t subCode);
     float GetMERemoved(std::int32_t code, std::int32_t subCode);
@@ -96,6 +101,8 @@ public:
 private:
     // Sets x (already capped) as the period's daily value, on both items when combined.
     void storeDM(std::int32_t code, std::int32_t subCode, float x);
+    // The share of a kg the series holds that is dry matter.
+    float storedShare() const;
     float mix(std::int32_t code, std::int32_t subCode,
               float (TDietSubItem::*get)(std::int32_t, std::int32_t));
 

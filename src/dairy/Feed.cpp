@@ -302,11 +302,16 @@ float TFeed::monthUtil(std::int32_t m) const {
     return month >= 1 && month <= 12 ? FUtil2.GetByMonth(month, 0) : FUtil2.Mean();
 }
 
+float TFeed::dryMatterShare() const {
+    const float table = DM();
+    return IsMilk() && table > 0.0f ? MilkSolidsPct / table : 1.0f;
+}
+
 float TFeed::UnitsToMeasure(float x, std::int32_t m, TFeedMeasure measure) const {
     const Factors f = factorsOf(measure);
     if (f.unitSize) x = times(x, UnitSize());
-    if (f.dm) x = times(x, static_cast<double>(DM()) / 100.0);
-    if (f.me) x = times(x, monthME(m));
+    if (f.dm) x = times(x, static_cast<double>(dryMatterPct()) / 100.0);
+    if (f.me) x = times(x, mePerKgDryMatter(monthME(m)));
     if (f.standard) x = dividedBy(x, StdQuality);
     if (f.util) x = times(x, static_cast<double>(monthUtil(m)) / 100.0);
     if (f.thousand) x = dividedBy(x, 1000.0);
@@ -321,9 +326,9 @@ float TFeed::MeasureToUnits(float x, std::int32_t m, TFeedMeasure measure) const
     if (f.thousand) x = times(x, 1000.0);
     if (f.util) divide(static_cast<double>(monthUtil(m)) / 100.0);
     if (f.standard) x = times(x, StdQuality);
-    if (f.me) divide(monthME(m));
+    if (f.me) divide(mePerKgDryMatter(monthME(m)));
     if (f.dm)
-        divide(static_cast<float>(static_cast<double>(UnitSize()) * DM() / 100.0));
+        divide(static_cast<float>(static_cast<double>(UnitSize()) * dryMatterPct() / 100.0));
     else if (f.unitSize)
         divide(UnitSize());
     return x;

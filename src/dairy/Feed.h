@@ -50,6 +50,17 @@ public:
     // 100 for a cash crop whatever is stored.
     float DM() const;
     void SetDM(float x);
+    // The solids of whole milk, as a percentage of its weight.
+    static constexpr float MilkSolidsPct = 12.5f;
+    // A milk feed stands in the table as litres of one kg at DM() 100 % with ME2() per litre,
+    // yet the dry matter a calf drinks is the milk's solids. Conversions to dry matter use
+    // dryMatterPct() and mePerKgDryMatter(), so a litre keeps its energy; DM() and ME2() stay
+    // the table's values that the feed screens show and farm files keep.
+    float dryMatterPct() const { return IsMilk() ? MilkSolidsPct : DM(); }
+    // The share of a kg counted at DM() that is dry matter: 1 but for a milk feed.
+    float dryMatterShare() const;
+    // ME per kg of dry matter, from the energy series' value me for a kg counted at DM().
+    float mePerKgDryMatter(float me) const { return me / dryMatterShare(); }
     TAnnualSingle& ME2() { return FME2; }
     const TAnnualSingle& ME2() const { return FME2; }
     TAnnualSingle& Util2() { return FUtil2; }

@@ -225,7 +225,8 @@ void TSupplementList::UpdateDairyFeeding() {
                 const TMonth& month = *months.GetMonth(m);
                 const std::int32_t code = month.Code();
                 const bool adult = mob->GetAge1(code) >= AdultMonths;
-                const float toStdDM = feed->ME2().GetByMonth(code, 0) / StdQuality;
+                const float toStdDM =
+                    feed->mePerKgDryMatter(feed->ME2().GetByMonth(code, 0)) / StdQuality;
                 for (std::int32_t third = 1; third <= 3; ++third) {
                     const auto* set =
                         static_cast<TDairyPeriodSet*>(periods.GetMonthByCode(code, third));

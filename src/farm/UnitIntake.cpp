@@ -34,7 +34,7 @@ float meanOverDays(const TAnnualSingle& series, std::int32_t d1, std::int32_t d2
 
 // kg DM in one unit of the feed.
 float dmPerUnit(const TFeed& feed) {
-    return feed.UnitSize() * feed.DM() / 100.0f;
+    return feed.UnitSize() * feed.dryMatterPct() / 100.0f;
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ void TUnitSubFeed::SetUnitsFed(std::int32_t code, std::int32_t part, float x) {
 float TUnitSubFeed::GetDMFed(std::int32_t code, std::int32_t part) {
     const TFeed* feed = Feed();
     if (!feed) return 0.0f;
-    return GetUnitsFed(code, part) * feed->UnitSize() * feed->DM() / 100.0f;
+    return GetUnitsFed(code, part) * feed->UnitSize() * feed->dryMatterPct() / 100.0f;
 }
 
 float TUnitSubFeed::GetUtilDMFed(std::int32_t code, std::int32_t part) {
@@ -93,13 +93,13 @@ bool TUnitSubFeed::SetUtilDMFed(std::int32_t code, std::int32_t part, float x) {
 float TUnitSubFeed::GetDMTotalBetween(std::int32_t d1, std::int32_t d2) {
     const TFeed* feed = Feed();
     if (!feed) return 0.0f;
-    return FAmountFed.GetTotalBetween(d1, d2) * feed->UnitSize() * feed->DM() / 100.0f;
+    return FAmountFed.GetTotalBetween(d1, d2) * feed->UnitSize() * feed->dryMatterPct() / 100.0f;
 }
 
 float TUnitSubFeed::GetMETotalBetween(std::int32_t d1, std::int32_t d2) {
     const TFeed* feed = Feed();
     if (!feed) return 0.0f;
-    return GetDMTotalBetween(d1, d2) * meanOverDays(feed->ME2(), d1, d2);
+    return GetDMTotalBetween(d1, d2) * feed->mePerKgDryMatter(meanOverDays(feed->ME2(), d1, d2));
 }
 
 float TUnitSubFeed::GetMEEatenBetween(std::int32_t d1, std::int32_t d2) {
@@ -162,7 +162,7 @@ TColor TUnitFeed::Color() const {
 
 float TUnitFeed::GetQuality(std::int32_t code, std::int32_t part) const {
     const TFeed* feed = Feed();
-    return feed ? feed->ME2().GetByMonth(code % 100, part) : 0.0f;
+    return feed ? feed->mePerKgDryMatter(feed->ME2().GetByMonth(code % 100, part)) : 0.0f;
 }
 
 float TUnitFeed::Utilisation() const {

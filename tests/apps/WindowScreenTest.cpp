@@ -11,6 +11,7 @@
 #include "platform/qt/PainterCanvas.h"
 #include "platform/qt/QtSystemColors.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -22,6 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -29,6 +31,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <vector>
+#include <xcb/xcb.h>
 
 namespace verdane::test {
 namespace {
@@ -66,6 +69,20 @@ QImage drawnText(const std::string& text, int pixels, bool bold) {
     canvas.font().Color = clBlack;
     canvas.brush().Style = BrushStyle::Clear;
     canvas.textOut(0, 0, text);
+    return image;
+}
+
+// A text as the window system's own widgets draw it (a message box's text), in the
+// application's font, black on white.
+QImage drawnSystemText(const std::string& text) {
+    const QString line = QString::fromStdString(text);
+    const QFontMetrics metrics(QGuiApplication::font());
+    QImage image(metrics.horizontalAdvance(line) + 2, metrics.height(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(QGuiApplication::font());
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(0, metrics.ascent()), line);
     return image;
 }
 
@@ -368,6 +385,45 @@ QPoint windowCorner(const std::string& title = "Verdane Dairy") {
         return at == std::string::npos ? 0 : std::atoi(shell.c_str() + at + key.size() + 1);
     };
     return {value("X"), value("Y")};
+}
+
+// Asks the first visible window whose title starts so to close, as a window manager does for
+// its title bar's close button and Alt+F4 (WM_DELETE_WINDOW); false when no such window shows.
+bool requestClose(const std::string& title) {
+    const std::string found =
+        commandOutput("xdotool search --onlyvisible --name '^" + title + "' | head -1");
+    const xcb_window_t window = static_cast<xcb_window_t>(std::strtoul(found.c_str(), nullptr, 10));
+    if (window == 0) return false;
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    const auto atom = [connection](const char* name) {
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(
+                connection,
+                xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+                nullptr),
+            &std::free);
+        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    };
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    // Checked, so that the request has reached the server before the connection closes.
+    std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
+        xcb_request_check(connection,
+                          xcb_send_event_checked(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                                                 reinterpret_cast<const char*>(&message))),
+        &std::free);
+    xcb_disconnect(connection);
+    QThread::msleep(300);
+    return !error;
 }
 
 bool isWindowShown(const std::string& title) {
@@ -694,6 +750,125 @@ TEST_F(WindowSmoke, ALocalFarmFileIsSavedByCtrlSAndByTheCloseQuestion) {
     if (!status) saveShot(grabScreen(), "local-exit");
     EXPECT_EQ(status, std::optional<int>(0)) << "the program runs on after Exit";
     EXPECT_EQ(blockNamesInFile(m_folder, file), "Valley") << "the close question did not save";
+}
+
+// What the program answers on the X screen: the keys the window's shortcuts and focus deliver,
+// the buttons of its start-up forms.
+class WindowAnswers : public WindowSmoke {};
+
+// Without a stored cloud token and with training switched off, the start-up error form shows
+// Continue and Exit; Exit ends the program.
+TEST_F(WindowAnswers, ExitInTheStartUpErrorFormEndsTheProgram) {
+    const std::string home = m_folder.makeFolder("home");
+    m_folder.write("home/config/Verdane/Dairy/settings.ini", "[GENERAL]\ntraining=0\n");
+    const RunningProgram program(home, {}, m_environment);
+    if (!waitForWindow("Verdane Cloud")) {
+        saveShot(grabScreen(), "answers-no-error-form");
+        FAIL() << "no start-up error form";
+    }
+    ASSERT_TRUE(clickText("Exit", windowRect("Verdane Cloud"), "answers-error-form"));
+    const std::optional<int> status = program.endsWithin(std::chrono::seconds(10));
+    if (!status) saveShot(grabScreen(), "answers-after-exit");
+    EXPECT_EQ(status, std::optional<int>(0)) << "the program runs on after Exit";
+}
+
+// On "All", a key typed into the feed table after a click on one of its cells says to select
+// Milkers or Dries first, in a message box over the window.
+TEST_F(WindowAnswers, TypingInTheFeedTableOnAllSaysToSelectMilkersOrDries) {
+    const RunningProgram program(m_folder.makeFolder("home"), {m_farm}, m_environment);
+    expectNoStartUpError(program);
+    const QImage dairy = drawnText("Dairy", 11, false);
+    const std::optional<QPoint> dairyAt = waitForText(dairy);
+    ASSERT_TRUE(dairyAt) << "no enterprise in the tree";
+    // The first click after the start-up may only give the main window the focus.
+    clickAt(centreOf(*dairyAt, dairy));
+    QThread::msleep(800);
+    clickAt(centreOf(*dairyAt, dairy));
+    pressKeys("Right Down");
+    const QImage performance = drawnText("Performance", 11, false);
+    const std::optional<QPoint> pageAt = waitForText(performance, std::chrono::seconds(30));
+    if (!pageAt) saveShot(grabScreen(), "answers-no-performance");
+    ASSERT_TRUE(pageAt) << "no performance page in the menu";
+    clickAt(centreOf(*pageAt, performance));
+    QThread::msleep(3000);
+    const std::optional<FoundText> feedRow =
+        findTextOfSize(grabScreen(), "Select a Feed", {11, 12}, true);
+    if (!feedRow) saveShot(grabScreen(), "answers-no-feed-table");
+    ASSERT_TRUE(feedRow) << "no feeding table";
+    // The page opens on "All". The pasture row lies under the feed choice; its first month's
+    // cell right of the captions.
+    const QRect window = windowRect("Verdane Dairy");
+    const QRect captions(feedRow->at.x() - 4, feedRow->at.y() + feedRow->text.height(), 200, 40);
+    const std::optional<FoundText> pasture =
+        findTextOfSize(grabScreen(), "Pasture", {11, 12}, true, captions);
+    ASSERT_TRUE(pasture) << "no pasture row";
+    clickAt(QPoint(feedRow->at.x() + 204, pasture->at.y() + pasture->text.height() / 2));
+    QThread::msleep(500);
+    ASSERT_FALSE(isWindowShown("Verdane Dairy")) << "a message before any key";
+    pressKeys("5");
+    const bool isHintShown = waitForWindow("Verdane Dairy", std::chrono::seconds(10));
+    saveShot(grabScreen(), "answers-feed-table-key");
+    ASSERT_TRUE(isHintShown) << "the key was taken without a word";
+    const QRect box = windowRect("Verdane Dairy");
+    EXPECT_TRUE(
+        findText(grabScreen(), drawnSystemText("To edit intakes, first select either"), box))
+        << "the message is not the hint";
+    EXPECT_TRUE(window.contains(box.center())) << "the message lies outside the window";
+    pressKeys("Return");
+    QThread::msleep(500);
+    EXPECT_FALSE(isWindowShown("Verdane Dairy")) << "the message stays";
+    EXPECT_TRUE(program.running());
+}
+
+// The enterprise's name typed into its field and not yet left, the window closed from its title
+// bar: the close question asks about the change, and "Yes! Keep my changes" writes it.
+TEST_F(WindowAnswers, ANameTypedButNotYetLeftIsAskedAboutWhenTheWindowCloses) {
+    const std::string file = m_folder / "Local.vdnd";
+    std::filesystem::copy_file(m_farm, file);
+    const RunningProgram program(m_folder.makeFolder("home"), {}, m_environment);
+    expectNoStartUpError(program);
+    ASSERT_TRUE(waitForWindow("Welcome \\(Training\\)")) << "no welcome form";
+    pressKeys("Escape");
+    ASSERT_TRUE(waitForText(drawnText("Wedge", 11, false), std::chrono::seconds(30)))
+        << "no main window";
+    // Local > Open Local File...
+    clickAt(windowCorner() + QPoint(20, 8));
+    pressKeys("Right Right Right Right Right Right Return");
+    ASSERT_TRUE(waitForWindow("Open", std::chrono::seconds(10))) << "no file dialog";
+    typeText(file);
+    pressKeys("Return");
+    const QRect window = windowRect("Verdane Dairy");
+    const QRect tree(window.left(), window.top() + 40, 320, window.height() - 40);
+    // The first click may only give the main window the focus.
+    ASSERT_TRUE(clickText("Dairy", tree, "answers-local-opened"));
+    QThread::msleep(800);
+    ASSERT_TRUE(clickText("Dairy", tree, "answers-local-opened"));
+    QThread::msleep(1500);
+    // The name's field lies two rows above the milk contract's, right of the captions.
+    const QRect card(window.left() + 420, window.top() + 60, window.width() - 420, 200);
+    const QImage page = grabScreen();
+    std::optional<FoundText> contract =
+        findTextOfSize(page, "Milk Contract", {11, 12}, false, card);
+    if (!contract) {
+        const QImage drawn = drawnSystemText("Milk Contract");
+        if (const std::optional<QPoint> at = findText(page, drawn, card))
+            contract = FoundText{*at, drawn, 0};
+    }
+    if (!contract) saveShot(page, "answers-enterprise");
+    ASSERT_TRUE(contract) << "no enterprise properties";
+    clickAt(contract->at + QPoint(200, contract->text.height() / 2 - 47));
+    pressKeys("End");
+    typeText(" Herd");
+    ASSERT_TRUE(requestClose("Verdane Dairy"));
+    const bool isAsked = waitForWindow("Close", std::chrono::seconds(10));
+    if (!isAsked) saveShot(grabScreen(), "answers-close-typed");
+    ASSERT_TRUE(isAsked) << "the window closed without a word about the name typed";
+    ASSERT_TRUE(clickText("Yes!", grabScreen().rect(), "answers-close-question", true,
+                          {21, 20, 22, 19, 18, 16}));
+    EXPECT_EQ(program.endsWithin(std::chrono::seconds(10)), std::optional<int>(0))
+        << "the program runs on after the close question";
+    const ProgramRun names = runProgram(m_folder, {file, "/N", "/E*"});
+    EXPECT_NE(names.out.find("Dairy Herd"), std::string::npos) << names.out;
 }
 
 }  // namespace

@@ -238,6 +238,42 @@ TEST_F(DairyIntakeTest, AMilkFeedIsShownInItsUnits) {
     EXPECT_EQ(fed.GetDMAvailableAtOpen(July, 1), -1.0f);
 }
 
+// A litre of milk is 0.125 kg of dry matter at 25.6 MJ a kg: 3.2 MJ a litre, as before it was
+// counted as one kg of dry matter; the series keeps the litres farm files have always held.
+TEST_F(DairyIntakeTest, AMilkLineCountsTheSolidsOfItsLitresAndKeepsTheirEnergy) {
+    m_farm.Feeds().EnsureCalfFeeds();
+    TFeed& replacer = *m_farm.Feeds().FindByName("Milk Replacer");
+    TFeed& colostrum = *m_farm.Feeds().FindByName("Colostrum/Milk");
+    const struct {
+        const char* how;
+        TFeed* feed;
+        void (*feedFive)(TDietSubItem&);
+    } rows[] = {
+        {"litres", &colostrum,
+         [](TDietSubItem& item) { item.SetIntakeByView(July, 1, TIntakeView::ivUnits, 5); }},
+        {"energy", &replacer,
+         [](TDietSubItem& item) { item.SetIntakeByView(July, 1, TIntakeView::ivME, 16); }},
+        {"dry matter", &replacer, [](TDietSubItem& item) { item.SetDMRemoved(July, 1, 0.625f); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.how);
+        TDietSubItem& dry = line(*row.feed).Dry();
+        dry.Clear();
+        row.feedFive(dry);
+        EXPECT_FLOAT_EQ(dry.GetUNRemoved(July, 1), 5.0f);
+        EXPECT_FLOAT_EQ(dry.GetDMRemoved(July, 1), 0.625f);
+        EXPECT_FLOAT_EQ(dry.GetDMEaten(July, 1), 0.625f);
+        EXPECT_FLOAT_EQ(dry.GetMEEaten(July, 1), 16.0f);
+        EXPECT_FLOAT_EQ(dry.GetQuality(July, 1), 25.6f);
+        EXPECT_FLOAT_EQ(dry.DM()->GetDailyByMonth(July, 1), 5.0f);
+    }
+    // The groups add the solids and the energy.
+    line(*meal).Dry().SetDMRemoved(July, 1, 1.0f);
+    TDairyFeedGroup& supplements = intake().Supp();
+    EXPECT_FLOAT_EQ(supplements.GetDMEaten(TDairyState::dsDry, July, 1), 0.625f * 2 + 1.0f);
+    EXPECT_FLOAT_EQ(supplements.GetMEEaten(TDairyState::dsDry, July, 1), 16.0f * 2 + 12.5f);
+}
+
 TEST_F(DairyIntakeTest, LinesWithoutAFeedGoWhenTheGroupsAreBuilt) {
     line(*silage);
     line(*meal).SetFeed(nullptr);
@@ -709,6 +745,54 @@ TEST_F(DairyIntakeFormsTest, LinesReadWithoutTheirItemsAreRebuiltFromTheOldCopie
     EXPECT_TRUE(fed.Lact().Empty());
     EXPECT_FLOAT_EQ(fed.Lact().GetDMRemoved(July, 1), 2.5f);
     EXPECT_FLOAT_EQ(fed.Dry().GetDMRemoved(202008, 0), 1.0f);
+}
+
+// Files hold a milk line's litres; every form, and the old copies that rebuild a line read
+// without its items, read them back as litres.
+TEST_F(DairyIntakeFormsTest, AMilkLineKeepsItsLitresInEveryForm) {
+    m_farm.Feeds().EnsureCalfFeeds();
+    TFeed& milk = *m_farm.Feeds().FindByName("Colostrum/Milk");
+    line(milk).Dry().SetIntakeByView(July, 2, TIntakeView::ivUnits, 4.0f);
+    TDairyFeed& fed = *intake().Feeds().GetFeedByType(&milk);
+    fed.RefreshOldCopies();
+    EXPECT_FLOAT_EQ(fed.DMDryOld().GetByCode1(July, 2), 4.0f);
+    const auto expectFourLitres = [&](TDairyIntake& copy) {
+        TDairyFeed* read = copy.Feeds().GetFeedByType(&milk);
+        ASSERT_NE(read, nullptr);
+        EXPECT_FLOAT_EQ(read->Dry().GetUNRemoved(July, 2), 4.0f);
+        EXPECT_FLOAT_EQ(read->Dry().GetDMRemoved(July, 2), 0.5f);
+    };
+    {
+        SCOPED_TRACE("JSON");
+        nlohmann::json json = nlohmann::json::parse(intake().ToJSON());
+        TDairyIntake& copy = another();
+        MemoryStream s(json.dump());
+        copy.ReadJSON(s);
+        expectFourLitres(copy);
+    }
+    {
+        SCOPED_TRACE("old copies");
+        nlohmann::json json = nlohmann::json::parse(intake().ToJSON());
+        for (auto& line : json["feeds"]) {
+            line.erase("dry");
+            line.erase("lact");
+        }
+        TDairyIntake& copy = another();
+        MemoryStream s(json.dump());
+        copy.ReadJSON(s);
+        expectFourLitres(copy);
+    }
+    {
+        SCOPED_TRACE("fixed order");
+        MemoryStream s;
+        intake().WriteStream(s);
+        s.Seek(0);
+        TDairyIntake& copy = another();
+        ReadingFileScope scope;
+        scope.SetVersion(CurrentFileVersion);
+        copy.ReadStream(s);
+        expectFourLitres(copy);
+    }
 }
 
 TEST_F(DairyIntakeFormsTest, AnImportingEnterpriseLeavesTheFeedsForTheirResolve) {

@@ -207,6 +207,36 @@ TEST_F(FeedListTest, CalfFeedsAreAddedWithEveryValue) {
     EXPECT_EQ(feeds().Count(), 3);
 }
 
+// The table counts milk as litres of one kg at 100 % and 3.2 MJ each; the dry matter of a litre
+// is its solids, and a litre keeps its energy in every measure.
+TEST_F(FeedListTest, ALitreOfMilkIsItsSolidsOfDryMatterAndKeepsItsEnergy) {
+    feeds().EnsureCalfFeeds();
+    const struct {
+        const char* name;
+        float kgDM, mePerKgDM;
+    } rows[] = {{"Colostrum/Milk", 0.125f, 25.6f},
+                {"Milk Replacer", 0.125f, 25.6f},
+                {"Calf Meal", 890.0f, 13.0f}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TFeed& feed = *feeds().FindByName(row.name);
+        const float me = row.kgDM * row.mePerKgDM;
+        EXPECT_FLOAT_EQ(feed.UnitsToMeasure(1, 9, TFeedMeasure::fmDM), row.kgDM);
+        EXPECT_FLOAT_EQ(feed.UnitsToMeasure(1, 9, TFeedMeasure::fmTDM), row.kgDM / 1000);
+        EXPECT_FLOAT_EQ(feed.UnitsToMeasure(1, 9, TFeedMeasure::fmME), me);
+        EXPECT_FLOAT_EQ(feed.UnitsToMeasure(1, 9, TFeedMeasure::fmStdDM), me / 10.8f);
+        EXPECT_FLOAT_EQ(feed.MeasureToUnits(row.kgDM, 9, TFeedMeasure::fmDM), 1);
+        EXPECT_FLOAT_EQ(feed.MeasureToUnits(me, 9, TFeedMeasure::fmME), 1);
+        EXPECT_FLOAT_EQ(feed.UnitsToMeasure(1, 9, TFeedMeasure::fmME) /
+                            feed.UnitsToMeasure(1, 9, TFeedMeasure::fmDM),
+                        row.mePerKgDM);
+    }
+    // What the table shows and stores stays the litre's.
+    const TFeed& milk = *feeds().FindByName("Colostrum/Milk");
+    EXPECT_EQ(milk.DM(), 100.0f);
+    EXPECT_EQ(milk.ME2().GetByMonth(9, 0), 3.2f);
+}
+
 TEST_F(FeedListTest, CalfFeedsKeepTheUsersValuesAndAnOldColostrumIsRenamed) {
     TFeed& meal = addFeed("Calf Meal", TFeedClass::fcBought);
     meal.SetDM(80.0f);

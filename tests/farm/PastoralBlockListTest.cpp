@@ -241,7 +241,7 @@ TEST_F(PastoralListTest, PaddocksAreFoundByIdentifierAndByNumber) {
 
 TEST_F(PastoralListTest, TheTaggedFormCarriesTheEndCoversAfterTheBlocks) {
     addBlock(30.0f).SetName("North");
-    list().ActualEndCover().SetByCode(201907, 2150.0f);
+    list().ActualEndCover().SetByCode(201907, 2150.25f);
     MemoryStream s;
     list().WriteStream2(s);
     EXPECT_EQ(s.Size(), list().Size());
@@ -253,10 +253,11 @@ TEST_F(PastoralListTest, TheTaggedFormCarriesTheEndCoversAfterTheBlocks) {
     EXPECT_EQ(s.Remaining(), 0u);
     ASSERT_EQ(read.Count(), 1);
     EXPECT_EQ(read.GetBlock(0)->Name(), "North");
-    EXPECT_EQ(read.ActualEndCover().GetByCode(201907), 2150.0f);
+    EXPECT_EQ(read.ActualEndCover().GetByCode(201907), 2150.25f);
 
     const std::string json = list().ToJSON();
-    EXPECT_EQ(json.find("2150"), std::string::npos);  // JSON holds the blocks only
+    EXPECT_EQ(json.find("2150.25"), std::string::npos);  // JSON holds the blocks only
+    // (with a fraction: a block's random identity may hold any run of digits, but no point)
     EXPECT_NE(json.find("\"North\""), std::string::npos);
 }
 

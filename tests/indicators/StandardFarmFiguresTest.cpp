@@ -1,10 +1,23 @@
 // Figures of the standard farms that a consultant checks against each other.
 #include "console/UGenerator.h"
+#include "dairy/Feed.h"
+#include "dairy/SuppPeriodList.h"
+#include "dairy/SuppPeriodSet.h"
+#include "dairy/Supplement.h"
+#include "dairy/SupplementList.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
+#include "farm/FarmWalks.h"
 #include "farm/Plan.h"
+#include "herd/Mob.h"
+#include "herd/StockData.h"
+#include "herd/StockPeriodList.h"
+#include "herd/StockPeriodListSet.h"
+#include "herd/StockPeriodSet.h"
 #include "indicators/NBData.h"
 #include "indicators/PhysicalSumm.h"
+#include "model/DietField.h"
+#include "model/IntakeField.h"
 #include "pasture/PastureSettings.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +128,55 @@ INSTANTIATE_TEST_SUITE_P(StandardFarms, StandardFarmFigures, ::testing::ValuesIn
                          [](const ::testing::TestParamInfo<StandardFarm>& info) {
                              return std::string(info.param.name);
                          });
+
+// System 2's calves drink 28,185 litres over the season (the colostrum page: 15,197 of colostrum
+// and 12,988 of whole milk). What they eat of supplements is the milk's solids, 12.5 % of its
+// weight, and the calf meal; what they are offered gives 3.2 MJ a litre of milk and the meal's
+// energy, and what they eat of it (at most their demand) is what it was while a litre was
+// counted a kg of dry matter.
+TEST(StandardFarmCalves, System2sCalvesDrinkTheSolidsOfTheirMilkAndAllItsEnergy) {
+    PastureSettingsGuard pastureSettings;
+    TFarmData root{nullptr};
+    TFarm& farm = *root.AddFarm();
+    TFarmGenerator().FillStandardFarm(farm, 2, false, 2020);
+    TPlan& plan = *farm.Plan();
+
+    TSupplement* milk = plan.Supps().Colostrum();
+    ASSERT_NE(milk, nullptr);
+    TSuppPeriodSet& milkFed = milk->Periods().Display();
+    const double litres = milkFed.Consumed();
+    EXPECT_NEAR(litres, 28185.0, 1.0);
+    EXPECT_NEAR(milkFed.TotRawDMConsumed(), litres * 0.125, 1e-4 * litres);
+
+    TSupplement* meal = plan.Supps().FindByFeed(*farm.Feeds().FindByName("Calf Meal"));
+    ASSERT_NE(meal, nullptr);
+    const double mealOffered = meal->Periods().Display().TotRawDMConsumed();
+    const double mealEaten = meal->Periods().Display().UtilRawDMConsumed();
+    EXPECT_GT(mealEaten, 1000.0);
+
+    struct Calves {
+        double dmEaten = 0.0;
+        double dmOffered = 0.0;
+        double meEaten = 0.0;
+        double meOffered = 0.0;
+    } calves;
+    int calfMobs = 0;
+    ForEachMob(plan, [&](TMob& mob) {
+        if (mob.Name() != "Heifer Calves" && mob.Name() != "Bobby Calves") return;
+        ++calfMobs;
+        const TIntakeField& supplements =
+            mob.StockPeriods().AllUnits().Display().Data().OnFarm().All().Demand().Supplement();
+        calves.dmEaten += supplements.Eaten().DM().Total();
+        calves.dmOffered += supplements.Removed().DM().Total();
+        calves.meEaten += supplements.Eaten().ME().Total();
+        calves.meOffered += supplements.Removed().ME().Total();
+    });
+    ASSERT_EQ(calfMobs, 2);
+    EXPECT_NEAR(calves.dmEaten, litres * 0.125 + mealEaten, 1e-3 * calves.dmEaten);
+    EXPECT_NEAR(calves.dmOffered, litres * 0.125 + mealOffered, 1e-3 * calves.dmOffered);
+    EXPECT_NEAR(calves.meOffered, litres * 3.2 + mealOffered * 13.0, 1e-3 * calves.meOffered);
+    EXPECT_NEAR(calves.meEaten, 86771.0, 1.0);
+}
 
 }  // namespace
 }  // namespace verdane::test

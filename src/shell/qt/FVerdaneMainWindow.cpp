@@ -347,6 +347,10 @@ void FVerdaneMainWindow::showEvent(QShowEvent* event) {
 }
 
 void FVerdaneMainWindow::closeEvent(QCloseEvent* event) {
+    // A value typed into a field and not yet left is taken as leaving the field takes it, so
+    // that the save question knows of it.
+    if (QWidget* focused = focusWidget(); focused != nullptr && focused->hasFocus())
+        focused->clearFocus();
     if (!m_form->FormCloseQuery()) {
         event->ignore();
         return;

@@ -208,7 +208,18 @@ int RunEntryBlock(QApplication& application, const WindowProgramStart& start) {
             });
         // The window's first showing can already report a cloud error (no stored token).
         FrmCloudErrorWidget::Register(nullptr);
+        // Exit in the start-up error form closes the main window, as File > Exit does, once the
+        // loop runs: the form shows while the window is first being shown.
+        QPointer<QWidget> shownWindow;
+        QObject exitContext;
+        SetCloudShutdownRequest([&shownWindow, &exitContext] {
+            QTimer::singleShot(0, &exitContext, [&shownWindow] {
+                if (!shownWindow.isNull()) shownWindow->close();
+            });
+        });
+        const OnExit forgetShutdown([] { SetCloudShutdownRequest({}); });
         const std::unique_ptr<QWidget> mainWindow = start.createMainWindow();
+        shownWindow = mainWindow.get();
         FrmCloudErrorWidget::Register(mainWindow.get());
         // Between the synchronisation's steps its progress window follows its state.
         CloudSyncWindowPresenter syncWindow(mainWindow.get());

@@ -307,9 +307,10 @@ TEST_F(GHGSystem3Wet, TheFarmsStockTablesAddUpItsMobs) {
             EXPECT_NEAR(cell->AsFloat(), sum, 0.51 + 1e-5 * sum) << row;
         }
         EXPECT_GT(total, 0.0);
-        if (c.group == TFrameGHG2::MethaneGroup)
+        if (c.group == TFrameGHG2::MethaneGroup) {
             EXPECT_NEAR(askGHGCell(view, c.group, TBandType::btTotal, c.col, 0)->AsFloat(), total,
                         0.51 + 1e-5 * total);
+        }
     }
 }
 

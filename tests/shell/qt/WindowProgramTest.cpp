@@ -2,8 +2,12 @@
 
 #include "../../farm/FarmTestSupport.h"
 #include "../../platform/ScratchFolder.h"
+#include "cloud/CloudConnect.h"
 #include "cloud/CloudData.h"
+#include "cloud/forms/FrmCloudErrorWidget.h"
+#include "controls/PanelButtonWidget.h"
 #include "controls/PrintPreview.h"
+#include "controls/model/PanelButton.h"
 #include "farm/ActionLog.h"
 #include "farm/ChangeTimer.h"
 #include "farm/FarmData.h"
@@ -245,6 +249,69 @@ TEST_F(WindowProgramTest, ACloseThatAsksFirstEndsTheLoop) {
     watchdog.start(5000);
     EXPECT_EQ(RunEntryBlock(*qApp, m_start), 0);
     EXPECT_FALSE(stuck) << "the loop ran on after the window had closed";
+}
+
+// Exit in the start-up error form, which shows while the window is first being shown, closes the
+// window once the loop runs, and the program ends; Continue leaves it running.
+TEST_F(WindowProgramTest, ExitInTheStartUpErrorFormEndsTheProgram) {
+    class NotesClose : public QWidget {
+    public:
+        explicit NotesClose(int& closes) : m_closes(closes) {}
+
+    protected:
+        void closeEvent(QCloseEvent* event) override {
+            ++m_closes;
+            event->accept();
+        }
+
+    private:
+        int& m_closes;
+    };
+    for (const bool isExit : {true, false}) {
+        SCOPED_TRACE(isExit ? "Exit" : "Continue");
+        int closes = 0;
+        bool isFormShown = false;
+        bool isShownAfterContinue = false;
+        m_start.createMainWindow = [&] {
+            auto window = std::make_unique<NotesClose>(closes);
+            // Presses Exit or Continue of the error form once it shows.
+            auto* poll = new QTimer(qApp);
+            poll->setInterval(10);
+            QObject::connect(poll, &QTimer::timeout, [poll, isExit, &isFormShown] {
+                auto* form = dynamic_cast<FrmCloudErrorWidget*>(QApplication::activeModalWidget());
+                if (!form) return;
+                poll->stop();
+                poll->deleteLater();
+                isFormShown = true;
+                PanelButtonWidget& button = isExit ? form->ExitButton() : form->OKButton();
+                button.Button().OnClick(button.Button());
+            });
+            poll->start();
+            window->show();
+            FarmData()->Cloud().Connect().DisplayStartupErrorMessage();
+            QWidget* shown = window.get();
+            // After Continue the window runs on until it is closed.
+            if (!isExit)
+                QTimer::singleShot(300, shown, [shown, &closes, &isShownAfterContinue] {
+                    isShownAfterContinue = closes == 0 && shown->isVisible();
+                    shown->close();
+                });
+            return std::unique_ptr<QWidget>(std::move(window));
+        };
+        bool stuck = false;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&] {
+            stuck = true;
+            QCoreApplication::exit(3);
+        });
+        watchdog.start(5000);
+        EXPECT_EQ(RunEntryBlock(*qApp, m_start), 0);
+        EXPECT_TRUE(isFormShown);
+        EXPECT_FALSE(stuck) << "the program ran on after Exit";
+        EXPECT_EQ(closes, 1);
+        EXPECT_EQ(isShownAfterContinue, !isExit);
+    }
 }
 
 // The window program has what printing needs: the pictures of queued blocks, and a printer, so
