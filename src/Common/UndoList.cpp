@@ -525,7 +525,37 @@ void TUndoList::Undo(double backTo) {
     for (Held& held : FData) held.Item->Undo(backTo);
     for (Held& held : FData) undoPosition(held.Position, backTo);
     RemoveDeadItems();
+    renumberVisible();
     RebuildApparent();
+}
+
+// A position remembers its old value only at its first move after a snapshot, while an addition
+// always remembers that it was hidden. Undone back past an addition but not past the last
+// snapshot of every position it moved (a snapshot of another object, an undo to a moment the
+// list was not snapshotted at), the others keep where the addition put them and leave a gap.
+// Their order is still the order of that moment: they are numbered again from 0 in it.
+void TUndoList::renumberVisible() {
+    std::vector<std::size_t> visible;
+    visible.reserve(FData.size());
+    for (std::size_t k = 0; k < FData.size(); ++k)
+        if (FData[k].Position.Value() >= 0) visible.push_back(k);
+    std::vector<bool> taken(visible.size(), false);
+    bool exact = true;
+    for (const std::size_t k : visible) {
+        const auto p = static_cast<std::size_t>(FData[k].Position.Value());
+        if (p >= taken.size() || taken[p]) {
+            exact = false;
+            break;
+        }
+        taken[p] = true;
+    }
+    if (exact) return;
+    std::stable_sort(visible.begin(), visible.end(), [this](std::size_t a, std::size_t b) {
+        return FData[a].Position.Value() < FData[b].Position.Value();
+    });
+    for (std::size_t i = 0; i < visible.size(); ++i)
+        FData[visible[i]].Position.m_value = static_cast<std::int32_t>(i);
+    Change();
 }
 
 void TUndoList::RecoverMemory() {

@@ -132,6 +132,8 @@ protected:
     virtual TUndoObject* CreateItemForRead(MemoryStream& s, bool tagged);
     void RebuildApparent();
     void RemoveDeadItems();
+    // Numbers the visible positions 0..n-1 in their order where an undo left gaps or ties.
+    void renumberVisible();
     // Items of typed lists are read from plain JSON values.
     using ValueReader = void (*)(TUndoList& list, const std::string& content, bool quoted);
     char ReadJSONValues(MemoryStream& s, ValueReader addFromContent);

@@ -146,6 +146,33 @@ TEST_F(ListTest, UndoWalksBackThroughEveryRememberedMoveAndPurgeKeepsTheLaterOne
     EXPECT_EQ(names(), orders[1]) << "the older positions were purged";
 }
 
+// A position remembers its old value at its first move after a snapshot only, an addition always
+// that it was hidden. Undone to a moment after the last snapshot, the later addition goes and the
+// items it moved, remembered nowhere, close up in their order; the list has no gap.
+TEST_F(ListTest, UndoToAMomentAfterTheSnapshotPastALaterInsertLeavesNoGap) {
+    const struct {
+        int firstAt, secondAt;
+        const char* between;
+    } cases[] = {{0, 0, "XABCD"}, {2, 1, "ABXCD"}, {4, 0, "ABCDX"}, {1, 5, "AXBCD"}};
+    for (const auto& c : cases) {
+        list.ClearWithoutUndo();
+        ResetUndoClock();
+        clock.Set(45000.0);
+        abcd();
+        list.SaveSnapshot();
+        clock.Set(45000.1);
+        static_cast<TStoreObject*>(list.InsertItem(c.firstAt))->SetName("X");
+        clock.Set(45000.2);
+        static_cast<TStoreObject*>(list.InsertItem(c.secondAt))->SetName("Y");
+        list.Undo(45000.15);
+        ASSERT_EQ(list.Count(), 5) << c.between;
+        for (int i = 0; i < list.Count(); ++i) ASSERT_NE(list.GetItem(i), nullptr) << c.between;
+        EXPECT_EQ(names(), c.between);
+        list.Undo(45000.05);
+        EXPECT_EQ(names(), "ABCD") << c.between;
+    }
+}
+
 TEST_F(ListTest, NoUndoDeleteFreesAtOnce) {
     list.SetNoUndo(true);
     abcd();

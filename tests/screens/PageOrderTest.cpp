@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace verdane::test {
@@ -110,6 +111,66 @@ TEST_P(PageOrderTest, EditsAndTheirUndoLeaveEveryPageAsItsGoldenFile) {
         dumpPages(copy.farm(), std::vector<std::string>(pages.rbegin(), pages.rend()));
     EXPECT_EQ(undone.size(), before.size());
     expectGolden(undone, "after edits and their undo");
+}
+
+// On one farm, after the same edits and their undo, every page read in name order and, after
+// the edits and undo again, in the reverse order: each page's two dumps, as a map from file name
+// to the pair. The pages read before the first edit are given.
+std::map<std::string, std::pair<std::string, std::string>> dumpsInBothOrdersAfterEditsAndUndo(
+    const StandardFarm& standard, const std::vector<std::string>& readFirst) {
+    const std::vector<std::string> pages = pagesWithAScreen();
+    StandardFarmCopy copy(standard);
+    TFarm& farm = copy.farm();
+    dumpPages(farm, readFirst);
+    // A sale moved and an opening cover changed, pages read while they stand, and both undone.
+    const auto editAndUndo = [&] {
+        const double began = UndoNow();
+        UndoLog().Add("Edit", "Standard farm", "");
+        if (TSale* sale = firstSale(farm)) sale->SetEventDate(sale->EventDate() + 14);
+        TPastoralBlock* block = farm.Plan()->Blocks().PastoralList().GetBlock(0);
+        if (block && block->Paddocks().Count() > 0) {
+            TPaddock& paddock = *block->Paddocks().GetPaddock(0);
+            paddock.SetInitialCover(paddock.InitialCover() + 400.0f);
+        }
+        UndoLog().Ratify();
+        dumpPages(farm, {"cover", "milk", "profit & loss"});
+        copy.root().Undo(began);
+        UndoLog().Undo(began);
+    };
+    editAndUndo();
+    const std::map<std::string, std::string> inOrder = dumpPages(farm, pages);
+    editAndUndo();
+    const std::map<std::string, std::string> inReverse =
+        dumpPages(farm, std::vector<std::string>(pages.rbegin(), pages.rend()));
+    std::map<std::string, std::pair<std::string, std::string>> both;
+    for (const auto& [file, text] : inOrder) both[file].first = text;
+    for (const auto& [file, text] : inReverse) both[file].second = text;
+    return both;
+}
+
+int expectBothOrdersAgree(const std::map<std::string, std::pair<std::string, std::string>>& dumps) {
+    int differing = 0;
+    for (const auto& [file, texts] : dumps) {
+        if (texts.first == texts.second) continue;
+        ++differing;
+        ADD_FAILURE() << file << " differs with the order of the pages after edits and undo";
+    }
+    return differing;
+}
+
+TEST_P(PageOrderTest, OnOneFarmAfterEditsAndUndoPagesReadInEitherOrderAgree) {
+    const auto dumps = dumpsInBothOrdersAfterEditsAndUndo(GetParam(), pagesWithAScreen());
+    ASSERT_FALSE(dumps.empty());
+    EXPECT_EQ(expectBothOrdersAgree(dumps), 0);
+}
+
+// The same with one page read before the first edit. That read's run adds to a cow mob's
+// milk-solids target series and the edit's run adds again, with no snapshot between; undone to
+// the edit, the series once kept a gap where the edit's item was, and the next run read it.
+TEST_P(PageOrderTest, FromOnePageReadAfterEditsAndUndoPagesReadInEitherOrderAgree) {
+    const auto dumps = dumpsInBothOrdersAfterEditsAndUndo(GetParam(), {"farm summary"});
+    ASSERT_FALSE(dumps.empty());
+    EXPECT_EQ(expectBothOrdersAgree(dumps), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(StandardFarms, PageOrderTest, ::testing::ValuesIn(StandardFarms),

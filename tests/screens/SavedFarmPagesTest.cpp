@@ -2,7 +2,9 @@
 // the standard farms, and System 1 with a new block, paddock and herd made in the session.
 #include "../platform/ScratchFolder.h"
 #include "Common/Calendar.h"
+#include "Common/UndoLog.h"
 #include "StandardFarmPages.h"
+#include "console/UGenerator.h"
 #include "farm/Block.h"
 #include "farm/BlockGroup.h"
 #include "farm/BlockList.h"
@@ -12,6 +14,7 @@
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/FarmFile.h"
+#include "farm/OpenFarms.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
@@ -25,6 +28,7 @@
 #include "herd/Purchase.h"
 #include "land/FeedWedge.h"
 #include "platform/rtl/DateTime.h"
+#include "shell/FrameTreeView.h"
 #include "stock/MobClass.h"
 #include "stock/StockCatalogues.h"
 #include "stock/StockClass.h"
@@ -33,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -125,6 +130,74 @@ TEST_F(SavedFarmPagesTest, SystemOneWithANewBlockAndHerdShowsTheSamePagesSavedAn
     carried.SetNumMated(150);
     dumpPages(farm, {"milk", "profit & loss", "numbers"});
     expectTheSamePagesAfterSaving(farm);
+}
+
+// The same farm made as a consultant's clicks make it: the tree's New Block, the block's name and
+// area, the paddocks page's Add and the paddock's area, New Dairy Enterprise, New Mob of cows and
+// their opening number, each edit with its snapshot, and the pages shown between them. What the
+// session shows before Save As must be what the farm read back shows.
+//
+// Disabled: it fails today. The tagged writer turns the dairy mobs' breeding-value "UseBW" off,
+// a change that makes the next read run the herd again, and the herd's figures of that run differ
+// from those of the session's earlier runs (the mobs run in other clusters): net milk sales move
+// by 2 on the profit and loss page. A rerun of the farm must give the figures of its first run.
+TEST_F(SavedFarmPagesTest, DISABLED_SystemOneEditedThroughTheWindowsCommandsShowsItsPagesReadBack) {
+    const FarmDataScope scope;
+    UndoLog().Clear();
+    TFarm& farm = *FarmData()->AddFarm();
+    TFarmGenerator().FillStandardFarm(farm, 1, false, 2020);
+    const std::vector<std::string> pages{"profit & loss", "milk", "numbers"};
+    TFrameTreeView tree;
+    tree.Load();
+    dumpPages(farm, pages);
+
+    tree.Sel().SetSelObject(&farm);
+    tree.Sel().SetSelUnit(-1);
+    tree.NewBlockPastoral();
+    auto& block = *static_cast<TPastoralBlock*>(tree.Sel().SelObject());
+    const auto edit = [&](const char* element, const std::function<void()>& change) {
+        UndoLog().Add("", element, "");
+        farm.SaveSnapshot();
+        change();
+        dumpPages(farm, {"profit & loss"});
+    };
+    edit("Name", [&] { block.SetName("River"); });
+    edit("Area", [&] { block.SetArea(40.0f); });
+    TPaddockList& paddocks = block.Paddocks().List();
+    TPaddock* paddock = nullptr;
+    edit("Paddock", [&] {
+        const std::string name = paddocks.UniqueName("Paddock ");
+        paddock = paddocks.AddPaddock();
+        paddock->SetName(name);
+    });
+    edit("Paddock Area", [&] { paddock->SetArea(3.0f); });
+
+    tree.Sel().SetSelObject(farm.Plan());
+    tree.NewEnterprise(static_cast<int>(TSpecies::spDairy));
+    dumpPages(farm, {"profit & loss"});
+    int cowClass = -1;
+    for (int i = 0; i < StockClasses().Count(); ++i)
+        if (StockClasses().GetItem(i)->Name() == "Cow") cowClass = i;
+    ASSERT_GE(cowClass, 0);
+    tree.NewMob(cowClass);
+    auto& cows = *static_cast<TMob*>(tree.Sel().SelObject());
+    edit("Initial Number", [&] { cows.Events().Initial().SetNumber(150); });
+    const std::map<std::string, std::string> session = dumpPages(farm, pages);
+
+    const std::string path = m_folder / "farm.vdnd";
+    farm.SetFileNameWithPath(path);
+    farm.SetFileName("farm.vdnd");
+    farm.SaveToZipFile2(path);
+    FarmData()->CloseAll();
+    TFarm& read = OpenFarmFile(*FarmData(), path);
+    const std::map<std::string, std::string> reopened = dumpPages(read, pages);
+    EXPECT_EQ(reopened.size(), session.size());
+    for (const auto& [file, text] : session) {
+        const auto other = reopened.find(file);
+        ASSERT_NE(other, reopened.end()) << file;
+        EXPECT_EQ(other->second, text) << file << " differs once saved and read back";
+    }
+    UndoLog().Clear();
 }
 
 }  // namespace

@@ -259,6 +259,41 @@ TEST_F(EventDetailWidgets, TypedWeighingTreatmentAndScoreDetailsAreKeptWhenTidie
     EXPECT_EQ(scoring.BCS(), 4.5f);
 }
 
+// A value typed into a weighing, treatment or condition-score detail and then abandoned (the
+// detail shows its event again, as after Undo or an edit elsewhere) is not kept by a later OK,
+// save or choice of another event: the event keeps what it held.
+TEST_F(EventDetailWidgets, AbandonedWeighingTreatmentAndScoreTypingIsNotKeptWhenTidiedUp) {
+    auto& weighing = added<TWeight>(cows(), &TFrameEvents::NewWeight, 202010);
+    auto& treatment = added<TMgtEvent>(cows(), &TFrameEvents::NewMgte, 202010);
+    auto& scoring = added<TBCS>(cows(), &TFrameEvents::NewBCS, 202010);
+    weighing.SetLiveWeight(480.0f);
+    treatment.SetRate(1.5f);
+    scoring.SetBCS(4.0f);
+    auto page = eventsPage(cows());
+
+    auto* weight = dynamic_cast<WeightWidget*>(select(*page, weighing));
+    ASSERT_NE(weight, nullptr);
+    weight->edtLiveWt->Edit().setText("512");
+    weight->Model().Refresh();
+    weight->Model().TidyUp();
+    EXPECT_EQ(weighing.LiveWeight(), 480.0f);
+
+    auto* mgte = dynamic_cast<MgteEventWidget*>(select(*page, treatment));
+    ASSERT_NE(mgte, nullptr);
+    mgte->edtRate->Edit().setText("2.5");
+    mgte->Model().Refresh();
+    mgte->Model().TidyUp();
+    EXPECT_EQ(treatment.Rate(), 1.5f);
+
+    auto* bcs = dynamic_cast<BCSWidget*>(select(*page, scoring));
+    ASSERT_NE(bcs, nullptr);
+    bcs->edtBCS->Edit().setText("4.5");
+    bcs->Model().Refresh();
+    // Choosing another event tidies the detail up.
+    select(*page, weighing);
+    EXPECT_EQ(scoring.BCS(), 4.0f);
+}
+
 // The pop-out image opens the same detail in a side panel of the main window.
 TEST_F(EventDetailWidgets, ThePopOutImageOpensTheDetailInASidePanel) {
     makePane();
