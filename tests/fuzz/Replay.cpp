@@ -20,9 +20,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s corpus-folder\n", argv[0]);
         return 2;
     }
-    // Through a variable: where the target defines it in the same batch, the address test is
-    // known true and would warn.
-    int (*const initialize)(int*, char***) = LLVMFuzzerInitialize;
+    // Read through a volatile pointer: where the target defines it, the compiler knows the
+    // address is set and would warn about the test.
+    int (*volatile initialize)(int*, char***) = LLVMFuzzerInitialize;
     if (initialize != nullptr) initialize(&argc, &argv);
     std::vector<std::filesystem::path> inputs;
     std::error_code error;
