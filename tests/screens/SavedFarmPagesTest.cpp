@@ -138,9 +138,13 @@ TEST_F(SavedFarmPagesTest, SystemOneWithANewBlockAndHerdShowsTheSamePagesSavedAn
 // session shows before Save As must be what the farm read back shows.
 //
 // Disabled: it fails today. The tagged writer turns the dairy mobs' breeding-value "UseBW" off,
-// a change that makes the next read run the herd again, and the herd's figures of that run differ
-// from those of the session's earlier runs (the mobs run in other clusters): net milk sales move
-// by 2 on the profit and loss page. A rerun of the farm must give the figures of its first run.
+// a change that makes the next read run the herd again, and that rerun gives other figures than
+// the farm's first run: net milk sales 434,578 against 434,580 (enterprise 1's first mob, its
+// first month). The session shows 434,580 from the first page on and the edits leave it so;
+// touching that mob with no edit, just before the last edit or after it, moves it to 434,578.
+// Running the whole linked group in the farm's order, taking only equal values as stable, or
+// restoring the planned gains after the passes does not change that. A rerun of the farm must
+// give the figures of its first run.
 TEST_F(SavedFarmPagesTest, DISABLED_SystemOneEditedThroughTheWindowsCommandsShowsItsPagesReadBack) {
     const FarmDataScope scope;
     UndoLog().Clear();
